@@ -1,0 +1,124 @@
+#include "QtDesktop.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QWidget>
+#include <chrono>
+
+QtDesktop::QtDesktop()
+{
+    reseedRandom();
+}
+
+QtDesktop::~QtDesktop() = default;
+
+Desktop::Answer QtDesktop::showMessage(const QString &text, Icon icon, Buttons buttons)
+{
+    // A carriage return alone breaks the line, as it does in the messages' original wording.
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+
+    QMessageBox box(icon == Icon::Error ? QMessageBox::Critical : QMessageBox::Information,
+                    ApplicationTitle(), shown, QMessageBox::NoButton, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    if (buttons == Buttons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    const int pressed = box.exec();
+    if (buttons == Buttons::YesNo)
+        return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    return Answer::Ok;
+}
+
+void QtDesktop::openAddress(const QString &address)
+{
+    QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+}
+
+std::optional<QString> QtDesktop::chooseFileToOpen(const FileRequest &request)
+{
+    QFileDialog dialog(QApplication::activeWindow(), request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilter(request.filterName);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+void QtDesktop::clearClipboard()
+{
+    QClipboard *clipboard = QApplication::clipboard();
+    if (clipboard && clipboard->ownsClipboard())
+        clipboard->clear(QClipboard::Clipboard);
+}
+
+QString QtDesktop::readSetting(const QString &section, const QString &key, const QString &fallback)
+{
+    return ReadUserSetting(section, key, fallback);
+}
+
+bool QtDesktop::writeSetting(const QString &section, const QString &key, const QString &value)
+{
+    return WriteUserSetting(section, key, value);
+}
+
+QDate QtDesktop::today()
+{
+    return QDate::currentDate();
+}
+
+QLocale QtDesktop::locale()
+{
+    return QLocale::system();
+}
+
+void QtDesktop::reseedRandom()
+{
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    m_generator.seed(static_cast<std::mt19937::result_type>(ticks ^ (ticks >> 32)));
+}
+
+float QtDesktop::nextRandom()
+{
+    // 24 random bits fill a float's mantissa exactly, so the result is never rounded up to 1.
+    return static_cast<float>(m_generator() >> 8) * (1.0f / 16777216.0f);
+}
+
+void QtDesktop::keepAboveOthers(QWidget *window)
+{
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
+bool QtDesktop::anotherCopyRunning()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QString name = QStringLiteral("zarandel.lock");
+    if (folder.isEmpty()) {
+        folder = QDir::tempPath();
+        name = QStringLiteral("zarandel-%1.lock")
+                   .arg(qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME")));
+    }
+    m_instanceLock = std::make_unique<QLockFile>(QDir(folder).filePath(name));
+    // A lock left by a copy that crashed names a process that no longer runs; QLockFile takes it over.
+    m_instanceLock->setStaleLockTime(0);
+    if (m_instanceLock->tryLock(0))
+        return false;
+    m_instanceLock.reset();
+    return true;
+}
+
+void QtDesktop::endProgram()
+{
+    QCoreApplication::exit(0);
+}

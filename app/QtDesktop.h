@@ -1,0 +1,31 @@
+// The desktop as Qt gives it: the implementation the program runs with.
+#pragma once
+
+#include "Desktop.h"
+
+#include <QLockFile>
+#include <random>
+
+class QtDesktop final : public Desktop {
+public:
+    QtDesktop();
+    ~QtDesktop() override;
+
+    Answer showMessage(const QString &text, Icon icon, Buttons buttons) override;
+    void openAddress(const QString &address) override;
+    std::optional<QString> chooseFileToOpen(const FileRequest &request) override;
+    void clearClipboard() override;
+    QString readSetting(const QString &section, const QString &key, const QString &fallback) override;
+    bool writeSetting(const QString &section, const QString &key, const QString &value) override;
+    QDate today() override;
+    QLocale locale() override;
+    void reseedRandom() override;
+    float nextRandom() override;
+    void keepAboveOthers(QWidget *window) override;
+    bool anotherCopyRunning() override;
+    void endProgram() override;
+
+private:
+    std::mt19937 m_generator;
+    std::unique_ptr<QLockFile> m_instanceLock;
+};

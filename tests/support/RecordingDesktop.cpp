@@ -1,0 +1,66 @@
+#include "RecordingDesktop.h"
+
+Desktop::Answer RecordingDesktop::showMessage(const QString &text, Icon icon, Buttons buttons)
+{
+    messages.append({text, icon, buttons});
+    if (!answers.empty()) {
+        const Answer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+}
+
+std::optional<QString> RecordingDesktop::chooseFileToOpen(const FileRequest &request)
+{
+    fileRequests.append(request);
+    if (chosenFiles.empty())
+        return std::nullopt;
+    auto chosen = chosenFiles.front();
+    chosenFiles.pop_front();
+    return chosen;
+}
+
+void RecordingDesktop::clearClipboard()
+{
+    ++clipboardClearRequests;
+    if (clipboardOwned) {
+        clipboardOwned = false;
+        ++clipboardClears;
+    }
+}
+
+QString RecordingDesktop::readSetting(const QString &section, const QString &key, const QString &fallback)
+{
+    return ReadUserSetting(section, key, fallback);
+}
+
+bool RecordingDesktop::writeSetting(const QString &section, const QString &key, const QString &value)
+{
+    return !settingsWritesFail && WriteUserSetting(section, key, value);
+}
+
+float RecordingDesktop::nextRandom()
+{
+    if (randomNumbers.empty())
+        return 0.0f;
+    const float r = randomNumbers.front();
+    randomNumbers.pop_front();
+    return r;
+}
+
+QStringList RecordingDesktop::messageTexts() const
+{
+    QStringList texts;
+    for (const Message &m : messages)
+        texts.append(m.text);
+    return texts;
+}
+
+RecordingDesktop &installRecordingDesktop()
+{
+    auto recording = std::make_unique<RecordingDesktop>();
+    RecordingDesktop &ref = *recording;
+    installDesktop(std::move(recording));
+    return ref;
+}

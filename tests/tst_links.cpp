@@ -1,0 +1,120 @@
+#include "RecordingDesktop.h"
+#include "links/modHelp.h"
+#include "links/modTellAFriend.h"
+
+#include <QTest>
+#include <QUrlQuery>
+#include <functional>
+
+using namespace modTellAFriend;
+
+class TestLinks : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { recording = &installRecordingDesktop(); }
+    void pages_data();
+    void pages();
+    void refusals_data();
+    void refusals();
+    void referralCarriesWhatWasTyped();
+
+private:
+    RecordingDesktop *recording = nullptr;
+};
+
+void TestLinks::pages_data()
+{
+    QTest::addColumn<std::function<void()>>("open");
+    QTest::addColumn<QString>("address");
+    const QString base = "https://www.kelvani.example/zarandel/ssd.php?page=";
+    QTest::newRow("home") << std::function<void()>(modHelp::OpenHomePage) << base + "home-page";
+    QTest::newRow("help") << std::function<void()>(modHelp::OpenHelpPage) << base + "help-web-page";
+    QTest::newRow("download") << std::function<void()>(modHelp::OpenDownloadPage)
+                              << base + "download-web-page";
+    QTest::newRow("donate") << std::function<void()>(modHelp::OpenDonatePage) << base + "donate";
+    QTest::newRow("fully branded") << std::function<void()>(modHelp::OpenFullyBrandedPage)
+                                   << base + "fully-branded";
+    QTest::newRow("co-brand") << std::function<void()>(modHelp::OpenCoBrandPage) << base + "co-brand";
+    QTest::newRow("softwares") << std::function<void()>(modHelp::OpenSoftwaresPage)
+                               << base + "kelvanisoftwares";
+}
+
+void TestLinks::pages()
+{
+    QFETCH(std::function<void()>, open);
+    QFETCH(QString, address);
+    open();
+    open(); // every use opens the page again
+    QCOMPARE(recording->addresses, QStringList({address, address}));
+    QVERIFY(recording->messages.isEmpty());
+}
+
+void TestLinks::refusals_data()
+{
+    QTest::addColumn<ReferralDetails>("details");
+    QTest::addColumn<QString>("message");
+
+    const ReferralDetails good{"Amal", "amal@mail.example", "Try this", "Sami", "sami@mail.example"};
+    auto with = [&](auto member, const QString &value) {
+        ReferralDetails d = good;
+        d.*member = value;
+        return d;
+    };
+    QTest::newRow("all hints: the name comes first")
+        << ReferralDetails{"Your Name", "Your Email Address", "Your Message", "Friend's Name",
+                           "Friend's Email Address"}
+        << "Please Enter Your Name";
+    QTest::newRow("name empty") << with(&ReferralDetails::SenderName, "") << "Please Enter Your Name";
+    QTest::newRow("name blanks") << with(&ReferralDetails::SenderName, "   ") << "Please Enter Your Name";
+    QTest::newRow("email hint") << with(&ReferralDetails::SenderEmail, "Your Email Address")
+                                << "Please Enter Your Email";
+    QTest::newRow("message typed as its hint")
+        << with(&ReferralDetails::Message, " Your Message ") << "Please Enter Your Message";
+    QTest::newRow("friend's name hint")
+        << with(&ReferralDetails::FriendName, "Friend's Name") << "Please Enter Your Friend's Name";
+    QTest::newRow("friend's email empty")
+        << with(&ReferralDetails::FriendEmail, "") << "Please Enter Your Friend's Email";
+}
+
+void TestLinks::refusals()
+{
+    QFETCH(ReferralDetails, details);
+    QFETCH(QString, message);
+    SendReferral(details);
+    QCOMPARE(recording->messages,
+             QList<RecordingDesktop::Message>({{message, Desktop::Icon::Error, Desktop::Buttons::Ok}}));
+    QVERIFY(recording->addresses.isEmpty());
+}
+
+void TestLinks::referralCarriesWhatWasTyped()
+{
+    // The untouched message box holds its hint with a line break: that is not the hint, and it is sent.
+    const ReferralDetails details{"Amal & Sons=1", "amal@mail.example", "Your Message\r\n", "Sami #2 50%",
+                                  "sami@mail.example"};
+    SendReferral(details);
+    QVERIFY(recording->messages.isEmpty());
+    QCOMPARE(recording->addresses.size(), 1);
+
+    const QString address = recording->addresses.constFirst();
+    QVERIFY(
+        address.startsWith("https://www.kelvani.example/zarandel/ssd.php?page=kvks-refer-a-friend&taf1="));
+    const QUrl url(address, QUrl::StrictMode);
+    QVERIFY(url.isValid());
+    const QUrlQuery query(url);
+    QList<QPair<QString, QString>> items;
+    for (const auto &item : query.queryItems(QUrl::FullyDecoded))
+        items.append(item);
+    const QList<QPair<QString, QString>> expected{
+        {"page", "kvks-refer-a-friend"},
+        {"taf1", "Amal & Sons=1"},
+        {"taf2", "amal@mail.example"},
+        {"taf3", "Your Message\r\n"},
+        {"taf4", "Sami #2 50%"},
+        {"taf5", "sami@mail.example"},
+        {"taf6", "https://www.kelvani.example/zarandel/"},
+    };
+    QCOMPARE(items, expected);
+}
+
+QTEST_GUILESS_MAIN(TestLinks)
+#include "tst_links.moc"

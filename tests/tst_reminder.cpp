@@ -1,0 +1,147 @@
+#include "RecordingDesktop.h"
+#include "app/TextScrambling.h"
+#include "links/modHelp.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+using TextScrambling::ScrambleText;
+
+namespace {
+const QString Question =
+    "There maybe an update to this software available\rDo you want to check for an update?";
+const QString Download = "https://www.kelvani.example/zarandel/ssd.php?page=download-web-page";
+} // namespace
+
+class TestReminder : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void firstRunStoresTodayAndAsksNothing();
+    void answer_data();
+    void answer();
+    void unreadableDateAsksNothingAndKeepsIt();
+    void failedWriteOpensNothing();
+    void storedTextReadsBackAsTheSameDate_data();
+    void storedTextReadsBackAsTheSameDate();
+
+private:
+    QString stored() const { return ReadUserSetting("Settings", ScrambleText("Duration"), QString()); }
+    void store(const QString &plain)
+    {
+        QVERIFY(WriteUserSetting("Settings", ScrambleText("Duration"), ScrambleText(plain)));
+    }
+    QString dateText(QDate date) const { return ShortDateText(recording->locale(), date); }
+
+    QTemporaryDir settingsFolder;
+    RecordingDesktop *recording = nullptr;
+};
+
+void TestReminder::initTestCase()
+{
+    QVERIFY(settingsFolder.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+}
+
+void TestReminder::init()
+{
+    recording = &installRecordingDesktop();
+    QVERIFY(WriteUserSetting("Settings", ScrambleText("Duration"), QString()));
+}
+
+void TestReminder::firstRunStoresTodayAndAsksNothing()
+{
+    modHelp::RemindOfUpdate();
+    QVERIFY(recording->messages.isEmpty());
+    QVERIFY(recording->addresses.isEmpty());
+    QCOMPARE(stored(), ScrambleText("12/12/2026"));
+}
+
+void TestReminder::answer_data()
+{
+    QTest::addColumn<int>("daysFromToday");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("opened");
+
+    const int yes = int(Desktop::Answer::Yes), no = int(Desktop::Answer::No);
+    QTest::newRow("same day") << 0 << yes << false << false;
+    QTest::newRow("14 days ago") << -14 << yes << false << false;
+    QTest::newRow("14 days ahead") << 14 << yes << false << false;
+    QTest::newRow("15 days ago, yes") << -15 << yes << true << true;
+    QTest::newRow("15 days ago, no") << -15 << no << true << false;
+    QTest::newRow("15 days ahead, yes") << 15 << yes << true << true;
+    QTest::newRow("15 days ahead, no") << 15 << no << true << false;
+    QTest::newRow("a year ago, yes") << -365 << yes << true << true;
+}
+
+void TestReminder::answer()
+{
+    QFETCH(int, daysFromToday);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, opened);
+
+    const QString before = dateText(recording->fixedToday.addDays(daysFromToday));
+    store(before);
+    recording->answers.push_back(Desktop::Answer(answer));
+    modHelp::RemindOfUpdate();
+
+    if (asked) {
+        QCOMPARE(recording->messages, QList<RecordingDesktop::Message>(
+                                          {{Question, Desktop::Icon::Information, Desktop::Buttons::YesNo}}));
+        QCOMPARE(stored(), ScrambleText(dateText(recording->fixedToday)));
+    } else {
+        QVERIFY(recording->messages.isEmpty());
+        QCOMPARE(stored(), ScrambleText(before));
+    }
+    QCOMPARE(recording->addresses, opened ? QStringList{Download} : QStringList{});
+}
+
+void TestReminder::unreadableDateAsksNothingAndKeepsIt()
+{
+    store("not a date");
+    modHelp::RemindOfUpdate();
+    QVERIFY(recording->messages.isEmpty());
+    QCOMPARE(stored(), ScrambleText("not a date"));
+}
+
+void TestReminder::failedWriteOpensNothing()
+{
+    store(dateText(recording->fixedToday.addDays(-30)));
+    recording->settingsWritesFail = true;
+    recording->answers.push_back(Desktop::Answer::Yes);
+    modHelp::RemindOfUpdate();
+    QCOMPARE(recording->messages.size(), 1);
+    QVERIFY(recording->addresses.isEmpty());
+}
+
+void TestReminder::storedTextReadsBackAsTheSameDate_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QDate>("date");
+    // Two-digit short years read back in the wrong century ("12/12/26" is 1926); stored years have four.
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << QDate(2026, 12, 12);
+    QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << QDate(2031, 1, 2);
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << QDate(2026, 3, 4);
+    QTest::newRow("C") << QLocale::c() << QDate(2099, 12, 31);
+}
+
+void TestReminder::storedTextReadsBackAsTheSameDate()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QDate, date);
+    QCOMPARE(DateFromShortText(locale, ShortDateText(locale, date)), date);
+
+    // And so a reminder stored 10 days ago stays quiet under that locale.
+    recording->fixedLocale = locale;
+    recording->fixedToday = date;
+    store(ShortDateText(locale, date.addDays(-10)));
+    modHelp::RemindOfUpdate();
+    QVERIFY(recording->messages.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestReminder)
+#include "tst_reminder.moc"

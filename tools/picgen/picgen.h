@@ -1,6 +1,7 @@
 // Shared declarations of the picture generator (tools/picgen).
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QSize>
@@ -85,6 +86,9 @@ inline constexpr int kIconSizes[] = {32, 48, 64, 128, 256};
 QImage renderArtwork(const Sign &sign, const Fonts &fonts);
 QImage renderArabicName(const Sign &sign, const Fonts &fonts);
 QImage renderIcon(int size);
+
+// Baseline JPEG with full colour resolution (jpeg.cpp).
+QByteArray encodeJpeg(const QImage &image, int quality);
 
 struct SheetEntry {
     QString label;

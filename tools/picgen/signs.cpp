@@ -69,7 +69,7 @@ Constellation taurus()
             {"lambda Tau", "xi Tau"},
             {"xi Tau", "omicron Tau"},
         },
-        {},
+        {{ra(3, 47, 0.0), north(24, 7, 0), 1.0}}, // haze around the Pleiades
     };
 }
 

@@ -1,0 +1,99 @@
+// The sign names in Arabic script: brown on cream, centred by their ink and as large as the picture
+// allows.
+#include "picgen.h"
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace picgen {
+namespace {
+
+constexpr double kMargin = 2.0;
+// Shaped at a large size so the outlines are exact; the path is scaled down afterwards.
+constexpr int kShapingPixelSize = 200;
+
+// The shaped name as one outline, in the font's own coordinates (y down, baseline at 0).
+QPainterPath shapedName(const Sign &sign, const Fonts &fonts)
+{
+    // The family may also be installed system-wide in other weights: ask for the weight of our file
+    // and check below that its outlines are the ones used.
+    const QRawFont fileFont(fonts.arabicFile, kShapingPixelSize, QFont::PreferNoHinting);
+    if (!fileFont.isValid())
+        throw Failure(QStringLiteral("cannot read font %1").arg(fonts.arabicFile));
+    QFont font(fonts.arabicFamily);
+    font.setWeight(QFont::Weight(fileFont.weight()));
+    font.setStyle(fileFont.style());
+    font.setPixelSize(kShapingPixelSize);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferOutline));
+
+    QTextLayout layout(sign.arabicName, font);
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid())
+        throw Failure(QStringLiteral("%1: could not lay out the Arabic name").arg(sign.key));
+    line.setLineWidth(100000);
+    layout.endLayout();
+
+    QPainterPath path;
+    int glyphCount = 0;
+    for (const QGlyphRun &run : line.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        // A fallback font would mean Amiri lacks a letter; better to stop than to mix typefaces.
+        if (raw.fontTable("head") != fileFont.fontTable("head"))
+            throw Failure(QStringLiteral("%1: the Arabic name was set in %2 %3, not in %4")
+                              .arg(sign.key, raw.familyName(), raw.styleName(), fonts.arabicFile));
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            if (glyphs[i] == 0)
+                throw Failure(QStringLiteral("%1: %2 has no glyph for a letter of the Arabic name")
+                                  .arg(sign.key, fonts.arabicFile));
+            path.addPath(raw.pathForGlyph(glyphs[i]).translated(positions[i]));
+            ++glyphCount;
+        }
+    }
+    if (glyphCount == 0 || path.isEmpty())
+        throw Failure(QStringLiteral("%1: the Arabic name came out empty").arg(sign.key));
+    path.setFillRule(Qt::WindingFill);
+    return path;
+}
+
+} // namespace
+
+QImage renderArabicName(const Sign &sign, const Fonts &fonts)
+{
+    const QSize size = sign.arabicSize;
+    QPainterPath path = shapedName(sign, fonts);
+    const QRectF ink = path.boundingRect();
+    const double scale =
+        std::min((size.width() - 2 * kMargin) / ink.width(), (size.height() - 2 * kMargin) / ink.height());
+
+    QTransform t;
+    t.translate(size.width() / 2.0, size.height() / 2.0);
+    t.scale(scale, scale);
+    t.translate(-ink.center().x(), -ink.center().y());
+    path = t.map(path);
+
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(kCream);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBrown);
+    p.drawPath(path);
+    p.end();
+    return image;
+}
+
+} // namespace picgen

@@ -1,0 +1,429 @@
+// The 200 x 200 sign artworks: the constellation on a night sky, the sign glyph in a medallion in
+// one corner and the English name along the bottom, coloured by the sign's element.
+#include "picgen.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QRawFont>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <numbers>
+
+namespace picgen {
+namespace {
+
+constexpr double kSize = kArtworkSize;
+constexpr double kFrameInset = 4.5;
+// Where the figure may go; the caption sits below it.
+const QRectF kFigureArea(14, 14, kSize - 28, 158);
+const QRectF kCaptionArea(40, 177, kSize - 80, 15);
+constexpr double kCaptionBaseline = 188;
+constexpr double kMedallionRadius = 17;
+constexpr double kMedallionClearance = 5; // between the medallion and any star or line
+constexpr double kStarClearance = 3;      // extra room kept around a star's core
+
+double radians(double degrees)
+{
+    return degrees * std::numbers::pi / 180.0;
+}
+
+// Gnomonic projection about (ra0, dec0), in degrees on the tangent plane; x grows to the west so that
+// east is on the left as on a sky chart, y grows to the south (down the picture).
+QPointF project(double raHours, double decDegrees, double ra0Hours, double dec0Degrees)
+{
+    const double a = radians(raHours * 15), d = radians(decDegrees);
+    const double a0 = radians(ra0Hours * 15), d0 = radians(dec0Degrees);
+    const double cosc = std::sin(d0) * std::sin(d) + std::cos(d0) * std::cos(d) * std::cos(a - a0);
+    const double x = std::cos(d) * std::sin(a - a0) / cosc;
+    const double y = (std::cos(d0) * std::sin(d) - std::sin(d0) * std::cos(d) * std::cos(a - a0)) / cosc;
+    const double toDegrees = 180.0 / std::numbers::pi;
+    return {-x * toDegrees, -y * toDegrees};
+}
+
+struct Figure {
+    std::vector<QPointF> stars;                // projected, in degrees
+    std::vector<std::pair<int, int>> lines;    // indexes into stars
+    std::vector<std::pair<QPointF, double>> clusters; // projected centre and radius in degrees
+    QRectF bounds;
+};
+
+Figure projectFigure(const Sign &sign)
+{
+    const Constellation &c = sign.constellation;
+    // Centre of the figure: circular mean of right ascension (Pisces straddles 0h), mean declination.
+    double sx = 0, sy = 0, decSum = 0;
+    for (const Star &s : c.stars) {
+        sx += std::cos(radians(s.raHours * 15));
+        sy += std::sin(radians(s.raHours * 15));
+        decSum += s.decDegrees;
+    }
+    const double ra0 = std::atan2(sy, sx) * 180.0 / std::numbers::pi / 15.0;
+    const double dec0 = decSum / c.stars.size();
+
+    Figure f;
+    std::map<std::string, int> index;
+    for (const Star &s : c.stars) {
+        if (!index.emplace(s.name, int(f.stars.size())).second)
+            throw Failure(QStringLiteral("%1: star %2 listed twice").arg(sign.key, s.name));
+        f.stars.push_back(project(s.raHours, s.decDegrees, ra0, dec0));
+    }
+    for (const auto &[from, to] : c.lines) {
+        const auto a = index.find(from), b = index.find(to);
+        if (a == index.end() || b == index.end())
+            throw Failure(QStringLiteral("%1: line %2 - %3 names an unknown star").arg(sign.key, from, to));
+        f.lines.emplace_back(a->second, b->second);
+    }
+    for (const Cluster &cl : c.clusters)
+        f.clusters.emplace_back(project(cl.raHours, cl.decDegrees, ra0, dec0), cl.radiusDegrees);
+
+    double left = std::numeric_limits<double>::max(), top = left, right = -left, bottom = -left;
+    for (const QPointF &p : f.stars) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    f.bounds = QRectF(QPointF(left, top), QPointF(right, bottom));
+    return f;
+}
+
+double distanceToSegment(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF ab = b - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
+    const QPointF d = p - (a + t * ab);
+    return std::hypot(d.x(), d.y());
+}
+
+bool segmentHitsRect(QPointF a, QPointF b, const QRectF &r)
+{
+    // Sampling is plenty at this scale: segments are at most ~250 px and the rectangles >= 15 px.
+    for (int i = 0; i <= 64; ++i)
+        if (r.contains(a + (b - a) * (i / 64.0)))
+            return true;
+    return false;
+}
+
+// Where everything goes in the picture.
+struct Layout {
+    std::vector<QPointF> stars; // pixels
+    double pixelsPerDegree = 0;
+    QPointF offset;
+    QPointF medallion;
+};
+
+const QPointF kMedallionSpots[] = {
+    // top right, top left, bottom right, bottom left (the bottom ones sit above the caption)
+    {kSize - 26, 26},
+    {26, 26},
+    {kSize - 26, 160},
+    {26, 160},
+};
+
+// Clearance between the figure (placed with scale and offset) and the medallion; negative if they
+// overlap or the figure runs into the caption.
+double clearance(const Sign &sign, const Figure &f, double scale, QPointF offset, QPointF medallion)
+{
+    std::vector<QPointF> px;
+    px.reserve(f.stars.size());
+    for (const QPointF &p : f.stars)
+        px.push_back(p * scale + offset);
+
+    double worst = std::numeric_limits<double>::max();
+    const QRectF caption = kCaptionArea.adjusted(-3, -3, 3, 3);
+    for (size_t i = 0; i < px.size(); ++i) {
+        const double r = starRadius(sign.constellation.stars[i].magnitude) + kStarClearance;
+        if (caption.adjusted(-r, -r, r, r).contains(px[i]))
+            return -1;
+        const QPointF d = px[i] - medallion;
+        worst = std::min(worst, std::hypot(d.x(), d.y()) - kMedallionRadius - r);
+    }
+    for (const auto &[a, b] : f.lines) {
+        if (segmentHitsRect(px[a], px[b], caption))
+            return -1;
+        worst = std::min(worst, distanceToSegment(medallion, px[a], px[b]) - kMedallionRadius);
+    }
+    return worst;
+}
+
+Layout placeFigure(const Sign &sign, const Figure &f)
+{
+    // Largest scale that fits the figure in the area with room for the biggest star.
+    const double pad = 6;
+    const QRectF area = kFigureArea.adjusted(pad, pad, -pad, -pad);
+    const double fit = std::min(area.width() / std::max(f.bounds.width(), 1e-6),
+                                area.height() / std::max(f.bounds.height(), 1e-6));
+
+    // Shrink step by step until the medallion fits in some corner without touching the figure; at each
+    // scale prefer the placement closest to centred, then the one with most room around the medallion.
+    for (double factor = 1.0; factor > 0.4; factor -= 0.01) {
+        const double scale = fit * factor;
+        const QSizeF size = f.bounds.size() * scale;
+        const QPointF centred(area.left() + (area.width() - size.width()) / 2,
+                              area.top() + (area.height() - size.height()) / 2);
+        bool found = false;
+        double bestShift = 0, bestRoom = 0;
+        Layout best;
+        for (const QPointF &spot : kMedallionSpots) {
+            for (int ix = 0; ix <= 16; ++ix) {
+                for (int iy = 0; iy <= 16; ++iy) {
+                    const QPointF topLeft(area.left() + (area.width() - size.width()) * ix / 16.0,
+                                          area.top() + (area.height() - size.height()) * iy / 16.0);
+                    const QPointF offset = topLeft - f.bounds.topLeft() * scale;
+                    const double room = clearance(sign, f, scale, offset, spot);
+                    if (room < kMedallionClearance)
+                        continue;
+                    const QPointF s = topLeft - centred;
+                    const double shift = std::hypot(s.x(), s.y());
+                    if (!found || shift < bestShift - 0.5 || (shift < bestShift + 0.5 && room > bestRoom)) {
+                        found = true;
+                        bestShift = shift;
+                        bestRoom = room;
+                        best.pixelsPerDegree = scale;
+                        best.offset = offset;
+                        best.medallion = spot;
+                    }
+                }
+            }
+        }
+        if (found) {
+            for (const QPointF &p : f.stars)
+                best.stars.push_back(p * best.pixelsPerDegree + best.offset);
+            return best;
+        }
+    }
+    throw Failure(QStringLiteral("%1: found no place for the glyph beside the constellation").arg(sign.key));
+}
+
+void paintSky(QPainter &p, const Palette &pal, const Layout &layout, std::uint32_t seed)
+{
+    QLinearGradient sky(0, 0, 0, kSize);
+    sky.setColorAt(0, pal.skyTop);
+    sky.setColorAt(1, pal.skyBottom);
+    p.fillRect(QRectF(0, 0, kSize, kSize), sky);
+
+    // A soft light behind the figure.
+    QPointF centre(0, 0);
+    for (const QPointF &s : layout.stars)
+        centre += s;
+    centre /= double(layout.stars.size());
+    QRadialGradient glow(centre, 120);
+    glow.setColorAt(0, withAlpha(pal.skyGlow, 90));
+    glow.setColorAt(0.6, withAlpha(pal.skyGlow, 24));
+    glow.setColorAt(1, withAlpha(pal.skyGlow, 0));
+    p.fillRect(QRectF(0, 0, kSize, kSize), glow);
+
+    // Faint background stars, away from the medallion and the caption.
+    Random random(seed);
+    p.setPen(Qt::NoPen);
+    const QRectF caption = kCaptionArea.adjusted(-4, -3, 4, 3);
+    for (int i = 0; i < 130; ++i) {
+        const QPointF at(random.between(7, kSize - 7), random.between(7, kSize - 7));
+        const double r = 0.28 + 0.6 * std::pow(random.next(), 2.2);
+        const int alpha = int(40 + 150 * random.next());
+        const QPointF d = at - layout.medallion;
+        if (std::hypot(d.x(), d.y()) < kMedallionRadius + 3 || caption.contains(at))
+            continue;
+        p.setBrush(withAlpha(pal.faintStar, alpha));
+        p.drawEllipse(at, r, r);
+    }
+}
+
+void paintCluster(QPainter &p, const Palette &pal, QPointF centre, double radius, std::uint32_t seed)
+{
+    QRadialGradient haze(centre, radius);
+    haze.setColorAt(0, withAlpha(pal.starGlow, 110));
+    haze.setColorAt(0.5, withAlpha(pal.starGlow, 45));
+    haze.setColorAt(1, withAlpha(pal.starGlow, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(haze);
+    p.drawEllipse(centre, radius, radius);
+    Random random(seed);
+    for (int i = 0; i < 14; ++i) {
+        const double angle = random.between(0, 2 * std::numbers::pi);
+        const double dist = radius * 0.7 * std::sqrt(random.next());
+        const QPointF at = centre + QPointF(std::cos(angle), std::sin(angle)) * dist;
+        p.setBrush(withAlpha(pal.star, int(120 + 100 * random.next())));
+        p.drawEllipse(at, 0.55, 0.55);
+    }
+}
+
+void paintFigure(QPainter &p, const Sign &sign, const Palette &pal, const Figure &f, const Layout &layout)
+{
+    const auto &stars = sign.constellation.stars;
+
+    for (size_t i = 0; i < f.clusters.size(); ++i) {
+        const auto &[centre, radius] = f.clusters[i];
+        paintCluster(p, pal, centre * layout.pixelsPerDegree + layout.offset,
+                     std::max(radius * layout.pixelsPerDegree, 6.0), 0xbeef + std::uint32_t(i));
+    }
+
+    // Lines stop short of the stars, as on a printed chart.
+    QPen pen(withAlpha(pal.line, 165), 1.05, Qt::SolidLine, Qt::RoundCap);
+    p.setPen(pen);
+    for (const auto &[a, b] : f.lines) {
+        const QPointF from = layout.stars[a], to = layout.stars[b];
+        const QPointF d = to - from;
+        const double length = std::hypot(d.x(), d.y());
+        const double gapA = starRadius(stars[a].magnitude) + 2.2, gapB = starRadius(stars[b].magnitude) + 2.2;
+        if (length <= gapA + gapB + 1)
+            continue;
+        const QPointF unit = d / length;
+        p.drawLine(from + unit * gapA, to - unit * gapB);
+    }
+
+    p.setPen(Qt::NoPen);
+    for (size_t i = 0; i < stars.size(); ++i) {
+        const QPointF at = layout.stars[i];
+        const double r = starRadius(stars[i].magnitude);
+        const double g = r * 3.6 + 2;
+        QRadialGradient halo(at, g);
+        halo.setColorAt(0, withAlpha(pal.starGlow, 150));
+        halo.setColorAt(0.35, withAlpha(pal.starGlow, 50));
+        halo.setColorAt(1, withAlpha(pal.starGlow, 0));
+        p.setBrush(halo);
+        p.drawEllipse(at, g, g);
+    }
+    for (size_t i = 0; i < stars.size(); ++i) {
+        const QPointF at = layout.stars[i];
+        const double r = starRadius(stars[i].magnitude);
+        // The brightest stars get a faint four-point sparkle.
+        if (stars[i].magnitude < 2.2) {
+            const double arm = r * 3.4;
+            for (const QPointF dir : {QPointF(1, 0), QPointF(0, 1)}) {
+                QLinearGradient ray(at - dir * arm, at + dir * arm);
+                ray.setColorAt(0, withAlpha(pal.star, 0));
+                ray.setColorAt(0.5, withAlpha(pal.star, 170));
+                ray.setColorAt(1, withAlpha(pal.star, 0));
+                p.setPen(QPen(QBrush(ray), 0.9));
+                p.drawLine(at - dir * arm, at + dir * arm);
+            }
+            p.setPen(Qt::NoPen);
+        }
+        QRadialGradient core(at, r);
+        core.setColorAt(0, QColor(255, 255, 255));
+        core.setColorAt(0.55, pal.star);
+        core.setColorAt(1, withAlpha(pal.star, 150));
+        p.setBrush(core);
+        p.drawEllipse(at, r, r);
+    }
+}
+
+QPainterPath glyphPath(const Sign &sign, const Fonts &fonts)
+{
+    const QRawFont raw(fonts.latinFile, 64);
+    if (!raw.isValid())
+        throw Failure(QStringLiteral("cannot read font %1").arg(fonts.latinFile));
+    const QString text = QString::fromUcs4(&sign.glyph, 1);
+    const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+    if (glyphs.size() != 1 || glyphs[0] == 0)
+        throw Failure(QStringLiteral("%1 has no glyph for U+%2")
+                          .arg(fonts.latinFile)
+                          .arg(std::uint32_t(sign.glyph), 4, 16, QLatin1Char('0')));
+    return raw.pathForGlyph(glyphs[0]);
+}
+
+void paintMedallion(QPainter &p, const Sign &sign, const Fonts &fonts, const Palette &pal, QPointF centre)
+{
+    QRadialGradient disc(centre, kMedallionRadius);
+    disc.setColorAt(0, withAlpha(pal.skyGlow, 70));
+    disc.setColorAt(1, withAlpha(pal.skyTop, 170));
+    p.setBrush(disc);
+    p.setPen(QPen(withAlpha(pal.caption, 190), 1.0));
+    p.drawEllipse(centre, kMedallionRadius - 0.5, kMedallionRadius - 0.5);
+    p.setPen(QPen(withAlpha(pal.caption, 70), 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centre, kMedallionRadius - 3, kMedallionRadius - 3);
+
+    // The glyph, scaled to fit a 19 px square in the middle.
+    QPainterPath glyph = glyphPath(sign, fonts);
+    const QRectF ink = glyph.boundingRect();
+    const double box = 19;
+    const double scale = box / std::max(ink.width(), ink.height());
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.scale(scale, scale);
+    t.translate(-ink.center().x(), -ink.center().y());
+    glyph = t.map(glyph);
+
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(withAlpha(pal.glyphDeep, 60), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(glyph);
+    const QRectF g = glyph.boundingRect();
+    QLinearGradient fill(g.topLeft(), g.bottomRight());
+    fill.setColorAt(0, pal.glyphLight);
+    fill.setColorAt(1, pal.glyphDeep.lighter(115));
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawPath(glyph);
+}
+
+void paintCaption(QPainter &p, const Sign &sign, const Fonts &fonts, const Palette &pal)
+{
+    QFont font(fonts.latinFamily);
+    font.setPixelSize(10);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.8);
+    font.setCapitalization(QFont::AllUppercase);
+    const QString text = QString::fromLatin1(sign.name);
+    const QFontMetricsF metrics(font);
+    const double width = metrics.horizontalAdvance(text) - 1.8; // no spacing after the last letter
+    const double left = std::round(kSize / 2 - width / 2);
+    if (left < kCaptionArea.left() || left + width > kCaptionArea.right())
+        throw Failure(QStringLiteral("%1: caption too wide").arg(sign.key));
+    p.setFont(font);
+    p.setPen(withAlpha(pal.caption, 235));
+    p.drawText(QPointF(left, kCaptionBaseline), text);
+
+    // Small diamonds either side.
+    const double y = kCaptionBaseline - 3.6;
+    p.setPen(Qt::NoPen);
+    p.setBrush(withAlpha(pal.caption, 170));
+    for (const double x : {left - 8.0, left + width + 8.0}) {
+        QPainterPath diamond;
+        diamond.moveTo(x, y - 2);
+        diamond.lineTo(x + 2, y);
+        diamond.lineTo(x, y + 2);
+        diamond.lineTo(x - 2, y);
+        diamond.closeSubpath();
+        p.drawPath(diamond);
+    }
+}
+
+} // namespace
+
+QImage renderArtwork(const Sign &sign, const Fonts &fonts)
+{
+    const Palette pal = paletteFor(sign.element);
+    const Figure figure = projectFigure(sign);
+    const Layout layout = placeFigure(sign, figure);
+
+    QImage image(kArtworkSize, kArtworkSize, QImage::Format_RGB32);
+    image.fill(pal.skyTop);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    std::uint32_t seed = 0x5a4a0000u;
+    for (const char *c = sign.key; *c; ++c)
+        seed = seed * 31 + std::uint8_t(*c);
+    paintSky(p, pal, layout, seed);
+    paintFigure(p, sign, pal, figure, layout);
+    paintMedallion(p, sign, fonts, pal, layout.medallion);
+    paintCaption(p, sign, fonts, pal);
+
+    p.setPen(QPen(withAlpha(pal.caption, 60), 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(kFrameInset, kFrameInset, kSize - 2 * kFrameInset, kSize - 2 * kFrameInset), 7, 7);
+    p.end();
+    return image;
+}
+
+} // namespace picgen

@@ -1,0 +1,133 @@
+// picgen REPO_ROOT [SHEET.png]
+//
+// Writes the sign artworks and the Arabic name pictures (reading/pictures/artwork/ and .../arabic/,
+// JPEG) and the icons (reading/pictures/icon-N.png) under REPO_ROOT, and a contact sheet of all of
+// them to SHEET.png (default REPO_ROOT/build-picgen/pictures-sheet.png). The same input gives the
+// same bytes on every run.
+#include "picgen.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace picgen {
+namespace {
+
+const QString kAmiriFile = QStringLiteral("/usr/share/fonts/opentype/fonts-hosny-amiri/Amiri-Bold.ttf");
+const QString kDejaVuFile = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+
+constexpr int kArtworkQuality = 92;
+// The name pictures are tiny and have hard brown-on-cream edges: anything lower rings visibly.
+constexpr int kArabicQuality = 99;
+
+QString loadFont(const QString &file, const char *package)
+{
+    if (!QFileInfo::exists(file))
+        throw Failure(QStringLiteral("font file %1 is missing (Debian package %2)").arg(file, QLatin1String(package)));
+    const int id = QFontDatabase::addApplicationFont(file);
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (id < 0 || families.isEmpty())
+        throw Failure(QStringLiteral("cannot load font file %1").arg(file));
+    return families.first();
+}
+
+void write(const QImage &image, const QString &path, const QSize &expected, const char *format, int quality)
+{
+    if (image.size() != expected)
+        throw Failure(QStringLiteral("%1 would be %2x%3 pixels instead of %4x%5")
+                          .arg(path)
+                          .arg(image.width())
+                          .arg(image.height())
+                          .arg(expected.width())
+                          .arg(expected.height()));
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        throw Failure(QStringLiteral("cannot create the folder of %1").arg(path));
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw Failure(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    if (qstrcmp(format, "jpg") == 0) {
+        const QByteArray bytes = encodeJpeg(image, quality);
+        if (file.write(bytes) != bytes.size())
+            throw Failure(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    } else {
+        QImageWriter writer(&file, format);
+        if (!writer.write(image))
+            throw Failure(QStringLiteral("cannot write %1: %2").arg(path, writer.errorString()));
+    }
+    if (!file.commit())
+        throw Failure(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+
+    // Read back: a missing image plugin or a writer quirk must not leave a wrong file behind silently.
+    QImageReader reader(path, format);
+    if (reader.size() != expected)
+        throw Failure(QStringLiteral("%1 reads back as %2x%3 pixels").arg(path).arg(reader.size().width()).arg(
+            reader.size().height()));
+}
+
+int run(const QStringList &args)
+{
+    if (args.size() < 2 || args.size() > 3) {
+        std::fprintf(stderr, "usage: picgen REPO_ROOT [SHEET.png]\n");
+        return 2;
+    }
+    const QDir root(args[1]);
+    if (!root.exists(QStringLiteral("reading")))
+        throw Failure(QStringLiteral("%1 does not look like the repository root (no reading/ folder)").arg(args[1]));
+    const QString sheetPath = args.size() == 3 ? args[2] : root.filePath(QStringLiteral("build-picgen/pictures-sheet.png"));
+
+    Fonts fonts;
+    fonts.arabicFile = kAmiriFile;
+    fonts.arabicFamily = loadFont(kAmiriFile, "fonts-hosny-amiri");
+    fonts.latinFile = kDejaVuFile;
+    fonts.latinFamily = loadFont(kDejaVuFile, "fonts-dejavu-core");
+
+    const QString pictures = root.filePath(QStringLiteral("reading/pictures"));
+    std::vector<SheetEntry> artworks, arabic, icons;
+    for (const Sign &sign : signs()) {
+        const QString file = QString::fromLatin1(sign.key) + QStringLiteral(".jpg");
+
+        const QImage art = renderArtwork(sign, fonts);
+        write(art, pictures + QStringLiteral("/artwork/") + file, QSize(kArtworkSize, kArtworkSize), "jpg",
+              kArtworkQuality);
+        artworks.push_back({QString::fromLatin1(sign.key), QImage(pictures + QStringLiteral("/artwork/") + file)});
+
+        const QImage name = renderArabicName(sign, fonts);
+        write(name, pictures + QStringLiteral("/arabic/") + file, sign.arabicSize, "jpg", kArabicQuality);
+        arabic.push_back({QString::fromLatin1(sign.key), QImage(pictures + QStringLiteral("/arabic/") + file)});
+    }
+    for (const int size : kIconSizes) {
+        const QString path = pictures + QStringLiteral("/icon-%1.png").arg(size);
+        write(renderIcon(size), path, QSize(size, size), "png", -1);
+        icons.push_back({QStringLiteral("%1 px").arg(size), QImage(path)});
+    }
+
+    // The sheet shows the files as written (after JPEG compression), not the images before it.
+    const QImage sheet = renderContactSheet(artworks, arabic, icons, fonts);
+    write(sheet, sheetPath, sheet.size(), "png", -1);
+    std::printf("%s\n", qPrintable(QDir::cleanPath(QFileInfo(sheetPath).absoluteFilePath())));
+    return 0;
+}
+
+} // namespace
+} // namespace picgen
+
+int main(int argc, char **argv)
+{
+    // No display is needed or wanted; fonts and painting work the same offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    try {
+        return picgen::run(app.arguments());
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "picgen: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,77 @@
+#include "Lifecycle.h"
+
+#include "app/Desktop.h"
+#include "app/Windows.h"
+#include "links/modHelp.h"
+#include "ui/frmAbout/frmAbout.h"
+#include "ui/frmArabicAstrology/frmArabicAstrology.h"
+#include "ui/frmMain/frmMain.h"
+#include "ui/frmNagScreen2/frmNagScreen2.h"
+
+#include <QWidget>
+
+#include <cmath>
+
+namespace Lifecycle {
+
+namespace {
+
+bool shuttingDown = false;
+
+void CloseIfOpen(QWidget *window)
+{
+    if (window)
+        window->close();
+}
+
+} // namespace
+
+bool StartUp()
+{
+    Desktop &d = desktop();
+    if (d.anotherCopyRunning()) {
+        d.showMessage(QStringLiteral("Application is already running"), Desktop::Icon::Information);
+        ShutDown();
+        return false;
+    }
+    d.reseedRandom();
+    modHelp::RemindOfUpdate();
+    Windows::ShowInputWindow();
+    CoBrand_Randomize();
+    return true;
+}
+
+void CoBrand_Randomize()
+{
+    const double r = desktop().nextRandom();
+    // nearbyint rounds a value halfway between two whole numbers to the even one.
+    const long n = std::lrint(std::nearbyint(6.0 * r + 1.0));
+    frmMain *input = Windows::ExistingInputWindow();
+    if (!input)
+        return;
+    if (n == 1 || n == 3 || n == 5)
+        input->BringToFront(frmMain::Promotion::CoBrand);
+    else if (n == 2 || n == 4 || n == 6)
+        input->BringToFront(frmMain::Promotion::FullBrand);
+}
+
+void ShutDown()
+{
+    // Entered again from the closing window's own close handling: the outer call finishes the work.
+    if (shuttingDown)
+        return;
+    shuttingDown = true;
+    CloseIfOpen(Windows::ExistingAboutWindow());
+    CloseIfOpen(Windows::ExistingResultWindow());
+    CloseIfOpen(Windows::ExistingInputWindow());
+    CloseIfOpen(Windows::ExistingClosingWindow());
+    desktop().endProgram();
+    shuttingDown = false;
+}
+
+bool ShuttingDown()
+{
+    return shuttingDown;
+}
+
+} // namespace Lifecycle

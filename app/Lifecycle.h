@@ -1,0 +1,18 @@
+// Start-up, the promotional label chosen at start, and the one way the program ends.
+#pragma once
+
+namespace Lifecycle {
+
+// Runs the start-up sequence; false when this copy must end at once (another copy is running).
+bool StartUp();
+
+// Brings one of the input window's two promotional labels to the front, at random.
+void CoBrand_Randomize();
+
+// Closes every window once and ends the program; safe to enter again from a close handling.
+void ShutDown();
+
+// True while ShutDown is closing the windows.
+bool ShuttingDown();
+
+} // namespace Lifecycle

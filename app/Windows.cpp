@@ -1,0 +1,106 @@
+#include "Windows.h"
+
+#include "app/Lifecycle.h"
+#include "ui/frmAbout/frmAbout.h"
+#include "ui/frmArabicAstrology/frmArabicAstrology.h"
+#include "ui/frmMain/frmMain.h"
+#include "ui/frmNagScreen2/frmNagScreen2.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace Windows {
+
+namespace {
+
+QPointer<frmMain> inputWindow;
+QPointer<frmArabicAstrology> resultWindow;
+QPointer<frmAbout> aboutWindow;
+QPointer<frmNagScreen2> closingWindow;
+
+// A closed window is deleted a moment later; until then it no longer counts as existing.
+template <typename Window> Window *Alive(const QPointer<Window> &window)
+{
+    if (window && window->property("closed").toBool())
+        return nullptr;
+    return window.data();
+}
+
+} // namespace
+
+frmMain *ExistingInputWindow()
+{
+    return Alive(inputWindow);
+}
+
+frmArabicAstrology *ExistingResultWindow()
+{
+    return Alive(resultWindow);
+}
+
+frmAbout *ExistingAboutWindow()
+{
+    return Alive(aboutWindow);
+}
+
+frmNagScreen2 *ExistingClosingWindow()
+{
+    return Alive(closingWindow);
+}
+
+frmMain &InputWindow()
+{
+    if (!ExistingInputWindow())
+        inputWindow = new frmMain;
+    return *inputWindow;
+}
+
+frmArabicAstrology &ResultWindow()
+{
+    if (!ExistingResultWindow())
+        resultWindow = new frmArabicAstrology;
+    return *resultWindow;
+}
+
+frmNagScreen2 &ClosingWindow()
+{
+    if (!ExistingClosingWindow())
+        closingWindow = new frmNagScreen2;
+    return *closingWindow;
+}
+
+void ShowInputWindow()
+{
+    InputWindow().show();
+}
+
+void ShowResultWindow()
+{
+    ResultWindow().show();
+}
+
+void ShowClosingWindow()
+{
+    // What a close handling starts while the program ends ends with it.
+    if (Lifecycle::ShuttingDown())
+        return;
+    ClosingWindow().show();
+}
+
+void HideClosingWindow()
+{
+    if (Lifecycle::ShuttingDown())
+        return;
+    ClosingWindow().hide();
+}
+
+void ShowAboutWindow()
+{
+    if (!ExistingAboutWindow())
+        aboutWindow = new frmAbout;
+    aboutWindow->show();
+    aboutWindow->raise();
+    aboutWindow->activateWindow();
+}
+
+} // namespace Windows

@@ -1,0 +1,31 @@
+// The one road from a western sign name to the result window's contents.
+#include "modArabicAstrology.h"
+
+#include "app/Windows.h"
+#include "ui/frmArabicAstrology/frmArabicAstrology.h"
+
+#include <QLabel>
+#include <QTextEdit>
+
+namespace modArabicAstrology {
+
+void PresentReading(const QString &signName)
+{
+    FillSignCatalogue();
+    const SignTables &t = Tables();
+    int i = 0;
+    while (i < SignCount && t.WesternNames[i] != signName)
+        ++i;
+    if (i == SignCount)
+        return;
+
+    frmArabicAstrology &window = Windows::ResultWindow();
+    window.SetResult(0, t.WesternNames[i]);
+    window.SetResult(1, t.ShortArabicNames[i]);
+    window.SetResult(2, t.LongArabicNames[i]);
+    window.SetDescription(t.Descriptions[i]);
+    window.SetArabicPicture(window.IMG().ListImage(i + 1));
+    window.SetZodiacPicture(window.IMG2().ListImage(i + 1));
+}
+
+} // namespace modArabicAstrology

@@ -1,0 +1,95 @@
+#include "modArabicAstrology.h"
+
+#include <QFile>
+
+#include <utility>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace modArabicAstrology {
+
+namespace {
+
+SignTables tables;
+
+// The catalogue's file names; the description of a sign is descriptions/<key>.txt.
+const std::array<const char *, SignCount> Keys = {"aries",       "taurus",    "gemini",   "cancer",
+                                                  "leo",         "virgo",     "libra",    "scorpio",
+                                                  "sagittarius", "capricorn", "aquarius", "pisces"};
+
+QString LoadDescription(int index)
+{
+    QFile file(QStringLiteral(":/descriptions/%1.txt").arg(QLatin1StringView(Keys[index])));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return JoinParagraphs(QString::fromLatin1(file.readAll()));
+}
+
+} // namespace
+
+const SignTables &Tables()
+{
+    return tables;
+}
+
+QString JoinParagraphs(const QString &source)
+{
+    QString text = source;
+    text.remove(QLatin1Char('\r'));
+    while (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    text.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+    return text;
+}
+
+void FillSignCatalogue()
+{
+    tables.WesternNames = {u"Aries"_s,       u"Taurus"_s,    u"Gemini"_s,   u"Cancer"_s,
+                           u"Leo"_s,         u"Virgo"_s,     u"Libra"_s,    u"Scorpio"_s,
+                           u"Sagittarius"_s, u"Capricorn"_s, u"Aquarius"_s, u"Pisces"_s};
+    for (int i = 0; i < SignCount; ++i)
+        tables.Descriptions[i] = LoadDescription(i);
+    tables.ShortArabicNames = {u"Hamal"_s,  u"Sawar"_s, u"Jawza"_s, u"Saratan"_s, u"Asad"_s,  u"Sunbula"_s,
+                               u"Maizan"_s, u"Aqrab"_s, u"Quos"_s,  u"Jadee"_s,   u"Dalwa"_s, u"Hood"_s};
+    tables.LongArabicNames = {u"Al Haml"_s, u"Athawr"_s,   u"Al Hauza"_s, u"Assaratan"_s,
+                              u"Al Asad"_s, u"Addalw"_s,   u"Al Hizan"_s, u"Al Aqrab"_s,
+                              u"Al Haus"_s, u"Al Hadiy"_s, u"Ad Halw"_s,  u"Al Hut"_s};
+}
+
+QStringList PictureKeys()
+{
+    QStringList keys;
+    for (const char *key : Keys)
+        keys << QLatin1StringView(key) + QLatin1StringView(".jpg");
+    return keys;
+}
+
+} // namespace modArabicAstrology
+
+ImageList::ImageList(QString resourceFolder, QSize listImageSize)
+    : folder_(std::move(resourceFolder)), imageSize_(listImageSize), keys_(modArabicAstrology::PictureKeys())
+{}
+
+QString ImageList::Key(int position) const
+{
+    if (position < 1 || position > Count())
+        return {};
+    return keys_[position - 1];
+}
+
+QPixmap ImageList::ListImage(int position) const
+{
+    if (position < 1 || position > Count())
+        return {};
+    return QPixmap(folder_ + QLatin1Char('/') + keys_[position - 1], "JPG");
+}
+
+ImageList MakeArtworkList()
+{
+    return ImageList(QStringLiteral(":/pictures/artwork"), QSize(200, 200));
+}
+
+ImageList MakeArabicNameList()
+{
+    return ImageList(QStringLiteral(":/pictures/arabic"), QSize(51, 29));
+}

@@ -1,0 +1,209 @@
+// Starting a reading from a saved *.num file, through the input window's Open action.
+#include "RecordingDesktop.h"
+#include "WindowTesting.h"
+
+#include "app/TextScrambling.h"
+#include "app/Windows.h"
+#include "birth/SavedReading.h"
+#include "ui/frmArabicAstrology/frmArabicAstrology.h"
+#include "ui/frmMain/frmMain.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Six lines as the sibling program writes them: lines 4 to 6 scrambled.
+QByteArray numFile(const QStringList &lines, const QByteArray &ending = "\r\n")
+{
+    QByteArray out;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = i >= 3 && i <= 5 ? TextScrambling::ScrambleText(lines[i]) : lines[i];
+        out += line.toLatin1();
+        if (i + 1 < lines.size())
+            out += ending;
+    }
+    return out + ending;
+}
+
+QStringList date(const char *month, const char *day, const char *year)
+{
+    return {"Amira Haddad", "12/03/2019", "Tessaly 4.2", month, day, year, "lucky number 7"};
+}
+
+} // namespace
+
+class SavedReadingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(folder.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    }
+    void init() { recording = &installRecordingDesktop(); }
+    void cleanup() { closeAllWindows(); }
+
+    void open_data()
+    {
+        QTest::addColumn<QString>("fileName"); // empty: the dialog is cancelled
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");   // empty: none
+        QTest::addColumn<QString>("selection"); // the lists afterwards; empty when the reading replaced them
+        QTest::addColumn<QString>("sign");      // the reading shown, if any
+
+        const QByteArray march21 = numFile(date("March", "21", "1970"));
+        QTest::newRow("21 March 1970 with a name") << "r.num" << march21 << "Omar"
+                                                   << ""
+                                                   << ""
+                                                   << "Aries";
+        QTest::newRow("21 March 1970 without a name") << "r.num" << march21 << ""
+                                                      << "Please Enter Your Name"
+                                                      << "March 21 1970"
+                                                      << "";
+        QTest::newRow("day 05 names no entry") << "r.num" << numFile(date("March", "05", "1970")) << ""
+                                               << "Please Enter Your Name"
+                                               << "March 1 1970"
+                                               << "";
+        QTest::newRow("30 February 1984") << "r.num" << numFile(date("February", "30", "1984")) << "Omar"
+                                          << "Please Enter Correct Date Or Month!"
+                                          << "February 30 1984"
+                                          << "";
+        QTest::newRow("lower-case month names no entry")
+            << "r.num" << numFile(date("march", "21", "1970")) << ""
+            << "Please Enter Your Name"
+            << "January 21 1970"
+            << "";
+        QTest::newRow("five lines keep the year")
+            << "r.num" << numFile(date("March", "21", "1970").mid(0, 5)) << ""
+            << "Please Enter Your Name"
+            << "March 21 1900"
+            << "";
+        QTest::newRow("CR-only line ends") << "r.num" << numFile(date("July", "4", "2001"), "\r") << "Omar"
+                                           << ""
+                                           << ""
+                                           << "Cancer";
+        QTest::newRow("LF alone ends no line") << "r.num" << numFile(date("July", "4", "2001"), "\n") << ""
+                                               << "Please Enter Your Name"
+                                               << "January 1 1900"
+                                               << "";
+        QTest::newRow("no dot before num") << "readingnum" << march21 << "Omar"
+                                           << ""
+                                           << ""
+                                           << "Aries";
+        QTest::newRow("upper-case .NUM") << "r.NUM" << march21 << "Omar"
+                                         << "Please Check The File."
+                                         << "January 1 1900"
+                                         << "";
+        QTest::newRow("missing file") << "gone.num" << QByteArray() << ""
+                                      << "Please Enter Your Name"
+                                      << "January 1 1900"
+                                      << "";
+        QTest::newRow("a folder") << "folder.num" << QByteArray() << ""
+                                  << "Please Enter Your Name"
+                                  << "January 1 1900"
+                                  << "";
+        QTest::newRow("cancelled") << "" << QByteArray() << "Omar"
+                                   << ""
+                                   << "January 1 1900"
+                                   << "";
+    }
+
+    void open()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        QFETCH(QString, selection);
+        QFETCH(QString, sign);
+
+        const QString path = folder.filePath(fileName);
+        if (fileName == "folder.num") {
+            QVERIFY(QDir(folder.path()).mkpath(fileName));
+        } else if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        if (!fileName.isEmpty())
+            recording->chosenFiles.push_back(path);
+
+        Windows::ShowInputWindow();
+        frmMain *input = Windows::ExistingInputWindow();
+        input->findChild<QLineEdit *>("txtName")->setText(name);
+        QTest::mouseClick(input->findChild<QPushButton *>("cmdOpen"), Qt::LeftButton);
+        settle();
+
+        QCOMPARE(recording->fileRequests.size(), 1);
+        const Desktop::FileRequest &asked = recording->fileRequests.first();
+        QCOMPARE(asked.title, "Select the source file");
+        QCOMPARE(asked.filterName, "Tessaly (*.num)");
+        QCOMPARE(asked.filterPattern, "*.num");
+        QCOMPARE(asked.defaultSuffix, "num");
+        QVERIFY(asked.mustExist);
+
+        QCOMPARE(recording->messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+        if (selection.isEmpty()) {
+            QVERIFY(!Windows::ExistingInputWindow());
+        } else {
+            QVERIFY(Windows::ExistingInputWindow());
+            const auto text = [&](const char *list) {
+                return input->findChild<QComboBox *>(list)->currentText();
+            };
+            QCOMPARE(QStringList({text("cboMonth"), text("cboDate"), text("cboYear")}).join(' '), selection);
+        }
+        frmArabicAstrology *result = Windows::ExistingResultWindow();
+        QCOMPARE(result ? result->findChild<QLabel *>("lblResult(0)")->text() : QString(), sign);
+    }
+
+    // A file picked by mistake may be huge and hold no line end: it opens as fast as a small one.
+    void hugeFileWithoutLineEnds()
+    {
+        const QString path = folder.filePath("huge.num");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray block(1 << 20, 'x');
+        for (int i = 0; i < 64; ++i)
+            file.write(block);
+        file.close();
+
+        QElapsedTimer clock;
+        clock.start();
+        const auto lines = SavedReading::ReadFirstLines(path);
+        QVERIFY(clock.elapsed() < 1000);
+        QCOMPARE(lines[0].size(), SavedReading::ReadLimit);
+        for (int i = 1; i < 6; ++i)
+            QVERIFY(lines[i].isEmpty());
+    }
+
+    // Bytes above 127 are characters of the file's code page, read one to one.
+    void linesKeepEveryByte()
+    {
+        const QString path = folder.filePath("bytes.num");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("caf\xe9\r\n\xff\x01\rthird\n still third\r\r");
+        file.close();
+        const auto lines = SavedReading::ReadFirstLines(path);
+        QCOMPARE(lines[0], QString::fromLatin1("caf\xe9"));
+        QCOMPARE(lines[1], QString::fromLatin1("\xff\x01"));
+        QCOMPARE(lines[2], "third\n still third");
+        QCOMPARE(lines[3], "");
+        QCOMPARE(lines[4], "");
+    }
+
+private:
+    QTemporaryDir folder;
+    RecordingDesktop *recording = nullptr;
+};
+
+QTEST_MAIN(SavedReadingTest)
+#include "tst_savedreading.moc"

@@ -1,0 +1,156 @@
+#include "WindowSupport.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace WindowSupport {
+
+namespace {
+
+class ClickFilter : public QObject {
+public:
+    ClickFilter(QLabel *label, std::function<void()> handler) : QObject(label), handler_(std::move(handler))
+    {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *label = static_cast<QLabel *>(watched);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            // Taking the press makes the release come here too, even over a label in front of another.
+            return static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+        case QEvent::MouseButtonRelease: {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() != Qt::LeftButton)
+                return false;
+            if (label->rect().contains(mouse->position().toPoint()))
+                handler_();
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    std::function<void()> handler_;
+};
+
+} // namespace
+
+void MakeFixedWindow(QWidget *window, TitleButtons buttons)
+{
+    Qt::WindowFlags flags = (window->windowFlags() & Qt::WindowType_Mask) | Qt::CustomizeWindowHint |
+                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (buttons == TitleButtons::MinimizeAndClose)
+        flags |= Qt::WindowMinimizeButtonHint;
+    window->setWindowFlags(flags);
+    if (window->layout()) {
+        window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+        window->setFixedSize(window->sizeHint());
+    } else {
+        window->setFixedSize(window->minimumSize().isEmpty() ? window->size() : window->minimumSize());
+    }
+}
+
+void CentreOnScreen(QWidget *window)
+{
+    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+const QPixmap &ApplicationIconPicture()
+{
+    static const QPixmap picture(QStringLiteral(":/pictures/icon-32.png"));
+    return picture;
+}
+
+const QIcon &ApplicationIcon()
+{
+    static const QIcon icon = [] {
+        QIcon all;
+        for (int size : {32, 48, 64, 128, 256})
+            all.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(size), QSize(size, size));
+        return all;
+    }();
+    return icon;
+}
+
+void NameArrayMember(QWidget *member, const QString &array, int index)
+{
+    member->setObjectName(QStringLiteral("%1(%2)").arg(array).arg(index));
+}
+
+namespace {
+
+// The lowest row a wrapped label may reach: its container's inside, and above any sibling that starts
+// below it in the same columns.
+int LowestRowFor(const QLabel *label)
+{
+    const QWidget *box = label->parentWidget();
+    int lowest = box->rect().bottom() - 2;
+    for (const QWidget *other : box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (other == label || !other->isVisibleTo(box))
+            continue;
+        const bool sameColumns =
+            other->x() <= label->geometry().right() && other->geometry().right() >= label->x();
+        if (sameColumns && other->y() >= label->geometry().bottom())
+            lowest = std::min(lowest, other->y() - 1);
+    }
+    return lowest;
+}
+
+// A smaller type size, given through the label's own style sheet, which holds its font.
+void ShrinkType(QLabel *label)
+{
+    const qreal size = label->font().pointSizeF() - 0.25;
+    label->setStyleSheet(label->styleSheet() + QStringLiteral(" font-size: %1pt;").arg(size));
+    label->ensurePolished();
+}
+
+constexpr qreal SmallestType = 6.0;
+
+} // namespace
+
+void FitCaptions(QWidget *window, const QStringList &sizedToText)
+{
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        label->ensurePolished();
+        const int rightmost = label->parentWidget()->rect().right() - 2;
+        if (sizedToText.contains(label->objectName())) {
+            label->adjustSize();
+            while (label->geometry().right() > rightmost && label->font().pointSizeF() > SmallestType) {
+                ShrinkType(label);
+                label->adjustSize();
+            }
+        } else if (label->wordWrap() && !label->text().isEmpty()) {
+            const int lowest = LowestRowFor(label);
+            while (label->y() + label->heightForWidth(label->width()) - 1 > lowest &&
+                   label->font().pointSizeF() > SmallestType)
+                ShrinkType(label);
+            const int needed = label->heightForWidth(label->width());
+            if (needed > label->height())
+                label->resize(label->width(), needed);
+        }
+    }
+}
+
+void OnClick(QLabel *label, std::function<void()> handler)
+{
+    label->installEventFilter(new ClickFilter(label, std::move(handler)));
+}
+
+} // namespace WindowSupport

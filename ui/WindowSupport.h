@@ -1,0 +1,42 @@
+// Small pieces every window shares: fixed-size placement, the program icon, clickable labels.
+#pragma once
+
+#include <QIcon>
+#include <QObject>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QLabel;
+class QWidget;
+
+namespace WindowSupport {
+
+enum class TitleButtons { CloseOnly, MinimizeAndClose };
+
+// A window the user cannot resize, with the given title-bar buttons. The client area keeps the size
+// the layout gave it.
+void MakeFixedWindow(QWidget *window, TitleButtons buttons);
+
+// Centres the window on the screen it will appear on.
+void CentreOnScreen(QWidget *window);
+
+// The application icon: the 32 x 32 picture, kept for the whole run.
+const QPixmap &ApplicationIconPicture();
+// The same mark in every size we have, for title bars and the task bar.
+const QIcon &ApplicationIcon();
+
+// Gives a control-array member its written name, e.g. "lblResult(0)".
+void NameArrayMember(QWidget *member, const QString &array, int index);
+
+// Labels sized to their text take the size of their caption, keeping their top-left corner. A wrapped
+// caption that needs more lines than its label holds (this font's line spacing is a little taller than
+// the one the windows were drawn with) grows downwards, so that no caption is ever cut off.
+void FitCaptions(QWidget *window, const QStringList &sizedToText);
+
+// Calls `handler` when the label is clicked: pressed and released over it with the left button.
+void OnClick(QLabel *label, std::function<void()> handler);
+
+} // namespace WindowSupport

@@ -1,0 +1,54 @@
+#include "frmAbout.h"
+
+#include "ui_frmAbout.h"
+
+#include "links/modHelp.h"
+#include "ui/WindowSupport.h"
+
+#include <QCloseEvent>
+
+frmAbout::frmAbout(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::frmAbout>())
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::ApplicationModal);
+    setWindowIcon(WindowSupport::ApplicationIcon());
+    WindowSupport::MakeFixedWindow(this, WindowSupport::TitleButtons::CloseOnly);
+    WindowSupport::NameArrayMember(ui->Line1_2, QStringLiteral("Line1"), 2);
+
+    ui->Picture1->setPixmap(WindowSupport::ApplicationIconPicture());
+    ui->lblHomePage->setText(QStringLiteral("Click here to visit %1").arg(QStringView(modHelp::SiteAddress)));
+    WindowSupport::FitCaptions(
+        this, {QStringLiteral("Label2"), QStringLiteral("lblCobrand"), QStringLiteral("lblHomePage")});
+
+    connect(ui->cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    WindowSupport::OnClick(ui->lblCobrand, &modHelp::OpenFullyBrandedPage);
+    WindowSupport::OnClick(ui->lblHomePage, &modHelp::OpenHomePage);
+
+    WindowSupport::CentreOnScreen(this);
+    ui->cmdOK->setFocus();
+}
+
+frmAbout::~frmAbout() = default;
+
+void frmAbout::cmdOK_Click()
+{
+    close();
+}
+
+void frmAbout::accept()
+{
+    close();
+}
+
+void frmAbout::reject()
+{
+    close();
+}
+
+void frmAbout::closeEvent(QCloseEvent *event)
+{
+    // Not QDialog's own handling, which would only hide the window.
+    setProperty("closed", true);
+    event->accept();
+}

@@ -1,0 +1,210 @@
+#include "frmNagScreen2.h"
+
+#include "ui_frmNagScreen2.h"
+
+#include "app/Blanks.h"
+#include "app/Desktop.h"
+#include "app/Lifecycle.h"
+#include "links/modHelp.h"
+#include "links/modTellAFriend.h"
+#include "ui/WindowSupport.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace {
+
+const QString TitleText = QStringLiteral("Zarandel v1.15");
+
+struct HintBox {
+    const char *name;
+    QString hint;
+    bool refusesSpace;
+};
+
+const std::array<HintBox, 5> &HintBoxes()
+{
+    static const std::array<HintBox, 5> boxes = {{
+        {"txtName", QStringLiteral("Your Name"), false},
+        {"txtEmail", QStringLiteral("Your Email Address"), true},
+        {"txtMessage", QStringLiteral("Your Message"), false},
+        {"txtFriendName", QStringLiteral("Friend's Name"), false},
+        {"txtFriendEmail", QStringLiteral("Friend's Email Address"), true},
+    }};
+    return boxes;
+}
+
+const HintBox *HintOf(const QObject *box)
+{
+    for (const HintBox &hint : HintBoxes())
+        if (box->objectName() == QLatin1String(hint.name))
+            return &hint;
+    return nullptr;
+}
+
+// Focus that moves because another window (a message, another program) became active is not the user
+// leaving or entering the box.
+bool MovedWithinWindow(const QEvent *event)
+{
+    const auto reason = static_cast<const QFocusEvent *>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+} // namespace
+
+frmNagScreen2::frmNagScreen2(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::frmNagScreen2>())
+{
+    ui->setupUi(this);
+    WindowSupport::MakeFixedWindow(this, WindowSupport::TitleButtons::CloseOnly);
+    cmdExit = {ui->cmdExit_0, ui->cmdExit_1, ui->cmdExit_2};
+    for (int i = 0; i < 3; ++i)
+        WindowSupport::NameArrayMember(cmdExit[i], QStringLiteral("cmdExit"), i);
+    ui->Check1->setText(QStringLiteral("Click Here To Visit %1 Now").arg(QStringView(modHelp::SiteHost)));
+    // A multi-line box lets Tab move on, as in the rest of the form; its starting text ends in a line break.
+    ui->txtMessage->setTabChangesFocus(true);
+    SetBoxText(ui->txtMessage, QStringLiteral("Your Message\r\n"));
+
+    connect(ui->cmdClose, &QPushButton::clicked, this, &frmNagScreen2::cmdClose_Click);
+    connect(ui->cmdSubmit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
+    connect(ui->Check1, &QPushButton::clicked, this, &frmNagScreen2::Check1_Click);
+    WindowSupport::OnClick(ui->lblGoToHome, &modHelp::OpenSoftwaresPage);
+    for (const HintBox &hint : HintBoxes())
+        findChild<QWidget *>(QLatin1String(hint.name))->installEventFilter(this);
+
+    Form_Load();
+    WindowSupport::FitCaptions(this, {QStringLiteral("lblGoToHome"), QStringLiteral("lblNagScreen2Caption")});
+    WindowSupport::CentreOnScreen(this);
+    ui->cmdClose->setFocus();
+}
+
+frmNagScreen2::~frmNagScreen2() = default;
+
+const std::array<QString, 4> &frmNagScreen2::SupportTexts()
+{
+    static const std::array<QString, 4> texts = {
+        QStringLiteral(
+            "Kelvani Softwares, such as this can be created and maintained only with your support. "
+            "The best way to support KelvaniBoard is to visit KelvaniBoard regularly and take part in "
+            "the discussions and other activities on the board."),
+        QStringLiteral(
+            "Visit KelvaniBoard regularly. Support KelvaniBoard by taking part in the discussions and "
+            "other activities. These softwares cannot be supported and maintained, without you "
+            "regularly visiting KelvaniBoard"),
+        QStringLiteral(
+            "KelvaniBoard is a FREE online discussion forum for all things kelvani. To help KelvaniBoard "
+            "develop and maintain this software visit KelvaniBoard regularly."),
+        QStringLiteral(
+            "KelvaniBoard needs your help. All you need to do is visit KelvaniBoard regularly and take "
+            "part in the various discussions and activites to help us maintain and develop more Kelvani "
+            "Softwares."),
+    };
+    return texts;
+}
+
+void frmNagScreen2::Form_Load()
+{
+    setWindowTitle(TitleText);
+    ui->lblNagScreen2Caption->setText(TitleText);
+    ui->lblNagScreen2Caption->adjustSize();
+
+    setWindowIcon(WindowSupport::ApplicationIcon());
+    ui->picNagscreen2Icon->setPixmap(WindowSupport::ApplicationIconPicture());
+
+    desktop().reseedRandom();
+    const float r = desktop().nextRandom();
+    const int index = std::clamp(static_cast<int>(r * 4), 0, 3);
+    ui->Label2->setText(SupportTexts()[index]);
+
+    desktop().keepAboveOthers(this);
+}
+
+void frmNagScreen2::cmdClose_Click()
+{
+    Lifecycle::ShutDown();
+}
+
+void frmNagScreen2::closeEvent(QCloseEvent *event)
+{
+    setProperty("closed", true);
+    event->accept();
+    Lifecycle::ShutDown();
+}
+
+void frmNagScreen2::Check1_Click()
+{
+    if (!ui->Check1->isChecked())
+        return;
+    ui->Check1->setChecked(false);
+    modHelp::OpenHomePage();
+}
+
+void frmNagScreen2::cmdSubmit_Click()
+{
+    modTellAFriend::ReferralDetails details;
+    details.SenderName = TrimBlanks(BoxText(ui->txtName));
+    details.SenderEmail = TrimBlanks(BoxText(ui->txtEmail));
+    details.Message = TrimBlanks(BoxText(ui->txtMessage));
+    details.FriendName = TrimBlanks(BoxText(ui->txtFriendName));
+    details.FriendEmail = TrimBlanks(BoxText(ui->txtFriendEmail));
+
+    const auto refuse = [](const char *message) {
+        desktop().showMessage(QString::fromLatin1(message), Desktop::Icon::Error);
+    };
+    if (details.SenderEmail == details.FriendEmail)
+        return refuse("Please Enter Distinct Email Addresses");
+    if (!details.SenderEmail.contains(QLatin1Char('@')) || !details.FriendEmail.contains(QLatin1Char('@')))
+        return refuse("Please Enter Proper Email Address");
+    if (!details.SenderEmail.contains(QLatin1Char('.')) || !details.FriendEmail.contains(QLatin1Char('.')))
+        return refuse("Please Enter Proper Email Address");
+    modTellAFriend::SendReferral(details);
+}
+
+bool frmNagScreen2::eventFilter(QObject *watched, QEvent *event)
+{
+    const HintBox *hint = HintOf(watched);
+    if (!hint)
+        return QWidget::eventFilter(watched, event);
+    auto *box = static_cast<QWidget *>(watched);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (MovedWithinWindow(event) && TrimBlanks(BoxText(box)) == hint->hint)
+            SetBoxText(box, QString());
+        break;
+    case QEvent::FocusOut:
+        if (MovedWithinWindow(event) && TrimBlanks(BoxText(box)).isEmpty())
+            SetBoxText(box, hint->hint);
+        break;
+    case QEvent::KeyPress:
+        if (hint->refusesSpace && static_cast<QKeyEvent *>(event)->text() == QLatin1String(" ")) {
+            desktop().showMessage(QStringLiteral("Email Address Cannot Contain Space"), Desktop::Icon::Error);
+            box->setFocus();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The message box keeps its line breaks as CR LF, the way the form's text is sent.
+QString frmNagScreen2::BoxText(QWidget *box) const
+{
+    if (auto *line = qobject_cast<QLineEdit *>(box))
+        return line->text();
+    QString text = static_cast<QPlainTextEdit *>(box)->toPlainText();
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return text;
+}
+
+void frmNagScreen2::SetBoxText(QWidget *box, const QString &text)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(box))
+        return line->setText(text);
+    QString plain = text;
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    static_cast<QPlainTextEdit *>(box)->setPlainText(plain);
+}

@@ -22,9 +22,12 @@ std::array<QString, 6> ReadFirstLines(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return lines;
-    const QByteArray head = file.read(ReadLimit);
-    file.close();
+    return LinesFrom(file.read(ReadLimit));
+}
 
+std::array<QString, 6> LinesFrom(const QByteArray &head)
+{
+    std::array<QString, 6> lines;
     std::size_t line = 0;
     qsizetype start = 0;
     while (line < lines.size()) {

@@ -1,6 +1,7 @@
 // Reads the birth date out of a saved reading file (*.num) written by the sibling numerology program.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -17,6 +18,9 @@ inline constexpr qint64 ReadLimit = 64 * 1024;
 // dropped; a lone LF is text). Lines the file does not have, or that lie past the read limit, are empty;
 // a path that is not a readable regular file gives six empty lines.
 [[nodiscard]] std::array<QString, 6> ReadFirstLines(const QString &path);
+
+// The same, from the bytes read.
+[[nodiscard]] std::array<QString, 6> LinesFrom(const QByteArray &head);
 
 struct StoredDate {
     QString Month; // as stored, e.g. "March"

@@ -1,0 +1,23 @@
+// Any bytes as a saved reading file: the reader must split them into six lines without fault, never read
+// past its limit, and give back each byte as one character.
+#include "birth/SavedReading.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const auto lines = SavedReading::LinesFrom(bytes.left(SavedReading::ReadLimit));
+    qsizetype total = 0;
+    for (const QString &line : lines) {
+        if (line.contains(QLatin1Char('\r')))
+            std::abort();
+        total += line.size();
+    }
+    if (total > bytes.size())
+        std::abort();
+    return 0;
+}

@@ -59,8 +59,13 @@ std::optional<QString> QtDesktop::chooseFileToOpen(const FileRequest &request)
 void QtDesktop::clearClipboard()
 {
     QClipboard *clipboard = QApplication::clipboard();
-    if (clipboard && clipboard->ownsClipboard())
+    if (!clipboard)
+        return;
+    // What the user copied in another program is never ours to throw away.
+    if (clipboard->ownsClipboard())
         clipboard->clear(QClipboard::Clipboard);
+    if (clipboard->supportsSelection() && clipboard->ownsSelection())
+        clipboard->clear(QClipboard::Selection);
 }
 
 QString QtDesktop::readSetting(const QString &section, const QString &key, const QString &fallback)

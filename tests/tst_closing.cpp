@@ -9,23 +9,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-const QString Site = "https://www.kelvani.example/zarandel/ssd.php?page=";
-
-template <typename T = QWidget> T *child(QWidget *window, const char *name)
-{
-    T *found = window->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-} // namespace
+namespace {} // namespace
 
 class ClosingTest : public QObject {
     Q_OBJECT
@@ -34,7 +21,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(folder.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        useScratchSettings(folder.path());
     }
 
     void init()
@@ -246,13 +233,13 @@ private slots:
             QVERIFY(!button->isChecked());
             QCOMPARE(recording->addresses.size(), i);
         }
-        QCOMPARE(recording->addresses, QStringList(3, Site + "home-page"));
+        QCOMPARE(recording->addresses, QStringList(3, pageAddress("home-page")));
     }
 
     void softwaresLink()
     {
         clickLabel(child<QLabel>(closing, "lblGoToHome"));
-        QCOMPARE(recording->addresses, QStringList{Site + "kelvanisoftwares"});
+        QCOMPARE(recording->addresses, QStringList{pageAddress("kelvanisoftwares")});
     }
 
     void aboutWindow_data()
@@ -289,9 +276,9 @@ private slots:
             settle();
             QCOMPARE(visibleWindows(), QStringList{"frmMain"});
         }
-        QCOMPARE(recording->addresses,
-                 QStringList({Site + "fully-branded", Site + "home-page", Site + "home-page",
-                              Site + "fully-branded", Site + "home-page", Site + "home-page"}));
+        QCOMPARE(recording->addresses, QStringList({pageAddress("fully-branded"), pageAddress("home-page"),
+                                                    pageAddress("home-page"), pageAddress("fully-branded"),
+                                                    pageAddress("home-page"), pageAddress("home-page")}));
         QCOMPARE(recording->endRequests, 0);
     }
 

@@ -12,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,7 +44,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(folder.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        useScratchSettings(folder.path());
     }
     void init() { recording = &installRecordingDesktop(); }
     void cleanup() { closeAllWindows(); }

@@ -15,22 +15,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
 namespace {
-
-const QString Site = "https://www.kelvani.example/zarandel/ssd.php?page=";
-
-template <typename T = QWidget> T *child(QWidget *window, const char *name)
-{
-    T *found = window->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
 
 QString caption(QWidget *window, const char *name)
 {
@@ -54,7 +43,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(settingsFolder.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+        useScratchSettings(settingsFolder.path());
     }
 
     void init()
@@ -295,7 +284,7 @@ private slots:
             action->trigger();
         else
             clickLabel(child<QLabel>(window, qPrintable(control)));
-        QCOMPARE(recording->addresses, QStringList{Site + page});
+        QCOMPARE(recording->addresses, QStringList{pageAddress(qPrintable(page))});
         QCOMPARE(visibleWindows().size(), 1);
     }
 

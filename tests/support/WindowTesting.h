@@ -7,6 +7,24 @@
 #include <QLabel>
 #include <QWidget>
 
+// The address of one of the publisher's pages, as the program opens it.
+inline QString pageAddress(const char *key)
+{
+    return QStringLiteral("https://www.kelvani.example/zarandel/ssd.php?page=") + QLatin1String(key);
+}
+
+// A control of a window by its name; the test stops if there is none.
+template <typename T = QWidget> T *child(QWidget *window, const char *name)
+{
+    T *found = window->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+// Keeps the per-user setting of a test run in a scratch folder.
+void useScratchSettings(const QString &folder);
+
 // Lets closed windows finish being deleted.
 void settle();
 

@@ -96,8 +96,9 @@ void HideClosingWindow()
 
 void ShowAboutWindow()
 {
+    // Owned by the window that opened it, so that it gets no task-bar button of its own.
     if (!ExistingAboutWindow())
-        aboutWindow = new frmAbout;
+        aboutWindow = new frmAbout(QApplication::activeWindow());
     aboutWindow->show();
     aboutWindow->raise();
     aboutWindow->activateWindow();

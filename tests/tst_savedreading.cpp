@@ -109,6 +109,10 @@ private slots:
                                   << "Please Enter Your Name"
                                   << "January 1 1900"
                                   << "";
+#ifdef Q_OS_UNIX
+        QTest::newRow("a device behind the name")
+            << "device.num" << QByteArray() << "" << "Please Enter Your Name" << "January 1 1900" << "";
+#endif
         QTest::newRow("cancelled") << "" << QByteArray() << "Omar"
                                    << ""
                                    << "January 1 1900"
@@ -127,6 +131,8 @@ private slots:
         const QString path = folder.filePath(fileName);
         if (fileName == "folder.num") {
             QVERIFY(QDir(folder.path()).mkpath(fileName));
+        } else if (fileName == "device.num") {
+            QVERIFY(QFile::link("/dev/zero", path));
         } else if (!content.isEmpty()) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));

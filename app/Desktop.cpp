@@ -14,11 +14,14 @@ std::unique_ptr<Desktop> &current()
     return instance;
 }
 
-QString fourDigitYearFormat(const QLocale &locale)
+// The user's short date order with a four-digit year, in characters that survive scrambling: direction
+// marks and other characters above Latin-1 are left out.
+QString storableDateFormat(const QLocale &locale)
 {
     QString format = locale.dateFormat(QLocale::ShortFormat);
     static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
     format.replace(twoDigitYear, QStringLiteral("yyyy"));
+    format.removeIf([](QChar c) { return c.unicode() > 0xff; });
     return format;
 }
 
@@ -42,14 +45,16 @@ void installDesktop(std::unique_ptr<Desktop> replacement)
     current() = std::move(replacement);
 }
 
+// Digits are always written 0-9 (the C locale's): Arabic-Indic or other digits would not survive
+// scrambling, and the stored date could never be read back.
 QString ShortDateText(const QLocale &locale, QDate date)
 {
-    return locale.toString(date, fourDigitYearFormat(locale));
+    return QLocale::c().toString(date, storableDateFormat(locale));
 }
 
 QDate DateFromShortText(const QLocale &locale, const QString &text)
 {
-    return locale.toDate(text, fourDigitYearFormat(locale));
+    return QLocale::c().toDate(text, storableDateFormat(locale));
 }
 
 QString ReadUserSetting(const QString &section, const QString &key, const QString &fallback)

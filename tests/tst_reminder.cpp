@@ -127,20 +127,29 @@ void TestReminder::storedTextReadsBackAsTheSameDate_data()
     QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << QDate(2031, 1, 2);
     QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << QDate(2026, 3, 4);
     QTest::newRow("C") << QLocale::c() << QDate(2099, 12, 31);
+    // Arabic-Indic digits and right-to-left marks would be dropped by the scrambling.
+    QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt) << QDate(2026, 12, 12);
+    QTest::newRow("ar_MA") << QLocale(QLocale::Arabic, QLocale::Morocco) << QDate(2026, 7, 30);
+    QTest::newRow("fa_IR") << QLocale(QLocale::Persian, QLocale::Iran) << QDate(2027, 1, 5);
 }
 
 void TestReminder::storedTextReadsBackAsTheSameDate()
 {
     QFETCH(QLocale, locale);
     QFETCH(QDate, date);
-    QCOMPARE(DateFromShortText(locale, ShortDateText(locale, date)), date);
+    const QString text = ShortDateText(locale, date);
+    QCOMPARE(DateFromShortText(locale, text), date);
+    QCOMPARE(TextScrambling::UnscrambleText(ScrambleText(text)), text);
 
-    // And so a reminder stored 10 days ago stays quiet under that locale.
+    // And so a reminder stored 10 days ago stays quiet under that locale, and one stored 20 days ago asks.
     recording->fixedLocale = locale;
     recording->fixedToday = date;
     store(ShortDateText(locale, date.addDays(-10)));
     modHelp::RemindOfUpdate();
     QVERIFY(recording->messages.isEmpty());
+    store(ShortDateText(locale, date.addDays(-20)));
+    modHelp::RemindOfUpdate();
+    QCOMPARE(recording->messageTexts(), QStringList{Question});
 }
 
 QTEST_GUILESS_MAIN(TestReminder)

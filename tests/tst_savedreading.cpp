@@ -110,8 +110,10 @@ private slots:
                                   << "January 1 1900"
                                   << "";
 #ifdef Q_OS_UNIX
-        QTest::newRow("a device behind the name")
-            << "device.num" << QByteArray() << "" << "Please Enter Your Name" << "January 1 1900" << "";
+        QTest::newRow("a device behind the name") << "device.num" << QByteArray() << ""
+                                                  << "Please Enter Your Name"
+                                                  << "January 1 1900"
+                                                  << "";
 #endif
         QTest::newRow("cancelled") << "" << QByteArray() << "Omar"
                                    << ""

@@ -291,13 +291,31 @@ private slots:
     void unavailableMenuItems()
     {
         QVERIFY(Lifecycle::StartUp());
+        const auto unavailable = [](QWidget *window, const char *name) {
+            auto *item = child<QAction>(window, name);
+            return !item->isEnabled() && !item->isVisible();
+        };
+        QVERIFY(unavailable(Windows::ExistingInputWindow(), "mnuMakeMoney"));
         askForReading("Amira", 5, "August", 1988);
         settle();
-        for (const char *name : {"mnuMakeMoney", "mnuPrint"}) {
-            auto *item = child<QAction>(Windows::ExistingResultWindow(), name);
-            QVERIFY(!item->isEnabled());
-            QVERIFY(!item->isVisible());
-        }
+        QVERIFY(unavailable(Windows::ExistingResultWindow(), "mnuMakeMoney"));
+        QVERIFY(unavailable(Windows::ExistingResultWindow(), "mnuPrint"));
+    }
+
+    void aSecondReadingReplacesAllSixValues()
+    {
+        modArabicAstrology::PresentReading("Sagittarius");
+        frmArabicAstrology *result = Windows::ExistingResultWindow();
+        modArabicAstrology::PresentReading("Leo");
+        QCOMPARE(Windows::ExistingResultWindow(), result);
+        QCOMPARE(caption(result, "lblResult(0)"), "Leo");
+        QCOMPARE(caption(result, "lblResult(1)"), "Asad");
+        QCOMPARE(caption(result, "lblResult(2)"), "Al Asad");
+        QCOMPARE(child<QTextEdit>(result, "RTB")->toPlainText(),
+                 QString(modArabicAstrology::Tables().Descriptions[4]).replace("\r\n", "\n"));
+        QCOMPARE(child<QLabel>(result, "picArabic")->size(), QSize(57, 26));
+        const QImage shown = child<QLabel>(result, "picZodiac")->pixmap().toImage();
+        QCOMPARE(shown, result->IMG2().ListImage(5).toImage());
     }
 
     void aboutIsModalAndClosesWithOK()
@@ -351,10 +369,13 @@ private slots:
         QCOMPARE(recording->clipboardClearRequests, 2);
         QCOMPARE(recording->clipboardClears, ours ? 1 : 0);
         QCOMPARE(recording->clipboardOwned, false);
+        // A click is a press and a release: each empties it.
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(30, 30));
+        QCOMPARE(recording->clipboardClearRequests, 4);
         // Keys alone do not touch it.
         recording->clipboardOwned = ours;
         QTest::keyClick(child<QTextEdit>(result, "RTB"), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(recording->clipboardClearRequests, 2);
+        QCOMPARE(recording->clipboardClearRequests, 4);
     }
 
     void closingWindowIsCreatedOnceAndStaysOnTop()

@@ -62,6 +62,18 @@ void MakeFixedWindow(QWidget *window, TitleButtons buttons)
     }
 }
 
+void ApplyExactFontSizes(QWidget *window)
+{
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        const QVariant size = control->property("pointSizeF");
+        if (!size.isValid())
+            continue;
+        QFont exact = control->font();
+        exact.setPointSizeF(size.toDouble());
+        control->setFont(exact);
+    }
+}
+
 void CentreOnScreen(QWidget *window)
 {
     QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
@@ -80,12 +92,9 @@ const QPixmap &ApplicationIconPicture()
 
 const QIcon &ApplicationIcon()
 {
-    static const QIcon icon = [] {
-        QIcon all;
-        for (int size : {32, 48, 64, 128, 256})
-            all.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(size), QSize(size, size));
-        return all;
-    }();
+    // One 32 x 32 picture: a window icon in more sizes costs every new window a large conversion, and
+    // the desktop finds the bigger ones through the installed menu entry.
+    static const QIcon icon(ApplicationIconPicture());
     return icon;
 }
 
@@ -113,12 +122,11 @@ int LowestRowFor(const QLabel *label)
     return lowest;
 }
 
-// A smaller type size, given through the label's own style sheet, which holds its font.
 void ShrinkType(QLabel *label)
 {
-    const qreal size = label->font().pointSizeF() - 0.25;
-    label->setStyleSheet(label->styleSheet() + QStringLiteral(" font-size: %1pt;").arg(size));
-    label->ensurePolished();
+    QFont smaller = label->font();
+    smaller.setPointSizeF(smaller.pointSizeF() - 0.25);
+    label->setFont(smaller);
 }
 
 constexpr qreal SmallestType = 6.0;

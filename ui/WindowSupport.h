@@ -20,12 +20,16 @@ enum class TitleButtons { CloseOnly, MinimizeAndClose };
 // the layout gave it.
 void MakeFixedWindow(QWidget *window, TitleButtons buttons);
 
+// Layout files hold whole point sizes only; a control whose exact size is fractional (8.25, 9.75, 14.25)
+// carries it in its "pointSizeF" property, applied here.
+void ApplyExactFontSizes(QWidget *window);
+
 // Centres the window on the screen it will appear on.
 void CentreOnScreen(QWidget *window);
 
 // The application icon: the 32 x 32 picture, kept for the whole run.
 const QPixmap &ApplicationIconPicture();
-// The same mark in every size we have, for title bars and the task bar.
+// The same picture as an icon, for title bars and the task bar.
 const QIcon &ApplicationIcon();
 
 // Gives a control-array member its written name, e.g. "lblResult(0)".

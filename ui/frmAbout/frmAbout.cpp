@@ -10,6 +10,7 @@
 frmAbout::frmAbout(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::frmAbout>())
 {
     ui->setupUi(this);
+    WindowSupport::ApplyExactFontSizes(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
     setWindowIcon(WindowSupport::ApplicationIcon());

@@ -27,6 +27,7 @@ frmArabicAstrology::frmArabicAstrology(QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::frmArabicAstrology>())
 {
     ui->setupUi(this);
+    WindowSupport::ApplyExactFontSizes(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(WindowSupport::ApplicationIcon());
     WindowSupport::MakeFixedWindow(this, WindowSupport::TitleButtons::MinimizeAndClose);

@@ -58,6 +58,7 @@ bool MovedWithinWindow(const QEvent *event)
 frmNagScreen2::frmNagScreen2(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::frmNagScreen2>())
 {
     ui->setupUi(this);
+    WindowSupport::ApplyExactFontSizes(this);
     WindowSupport::MakeFixedWindow(this, WindowSupport::TitleButtons::CloseOnly);
     cmdExit = {ui->cmdExit_0, ui->cmdExit_1, ui->cmdExit_2};
     for (int i = 0; i < 3; ++i)

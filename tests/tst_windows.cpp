@@ -302,6 +302,20 @@ private slots:
         QVERIFY(unavailable(Windows::ExistingResultWindow(), "mnuPrint"));
     }
 
+    void accessKeys()
+    {
+        QVERIFY(Lifecycle::StartUp());
+        frmMain *input = Windows::ExistingInputWindow();
+        QApplication::setActiveWindow(input);
+        QVERIFY(QTest::qWaitForWindowActive(input));
+        // A button pressed by its access key clicks a moment later, after showing itself pressed.
+        QTest::keyClick(input, Qt::Key_G, Qt::AltModifier);
+        QTRY_COMPARE(recording->messageTexts(), QStringList{"Please Enter Your Name"});
+        // The open button lies outside the window's visible part and still answers its key.
+        QTest::keyClick(input, Qt::Key_O, Qt::AltModifier);
+        QTRY_COMPARE(recording->fileRequests.size(), 1);
+    }
+
     void aSecondReadingReplacesAllSixValues()
     {
         modArabicAstrology::PresentReading("Sagittarius");

@@ -28,6 +28,9 @@ frmArabicAstrology::frmArabicAstrology(QWidget *parent)
 {
     ui->setupUi(this);
     WindowSupport::ApplyExactFontSizes(this);
+    // The unavailable item keeps its action but leaves the bar: a hidden bar item still claims its access
+    // key (Alt+O), which would make the open button's Alt+O ambiguous and dead.
+    ui->menuBar->removeAction(ui->mnuMakeMoney);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(WindowSupport::ApplicationIcon());
     WindowSupport::MakeFixedWindow(this, WindowSupport::TitleButtons::MinimizeAndClose);

@@ -128,6 +128,26 @@ private slots:
         QCOMPARE(read(), after);
     }
 
+    // A message or another program taking the focus is not the user leaving the box; a box clicked while
+    // the window was inactive gets the focus, and the box left behind its hint, when the window returns.
+    void focusThroughAnotherWindow()
+    {
+        auto *name = child<QLineEdit>(closing, "txtName");
+        auto *friendName = child<QLineEdit>(closing, "txtFriendName");
+        name->setFocus();
+        QCOMPARE(name->text(), "");
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QApplication::setActiveWindow(closing);
+        QCOMPARE(name->text(), "");
+        QApplication::setActiveWindow(&other);
+        friendName->setFocus();
+        QApplication::setActiveWindow(closing);
+        QCOMPARE(name->text(), "Your Name");
+        QCOMPARE(friendName->text(), "");
+    }
+
     void spaceIsRefusedInAddresses_data()
     {
         QTest::addColumn<QString>("box");

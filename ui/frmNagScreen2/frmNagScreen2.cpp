@@ -9,8 +9,8 @@
 #include "links/modTellAFriend.h"
 #include "ui/WindowSupport.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -45,14 +45,6 @@ const HintBox *HintOf(const QObject *box)
     return nullptr;
 }
 
-// Focus that moves because another window (a message, another program) became active is not the user
-// leaving or entering the box.
-bool MovedWithinWindow(const QEvent *event)
-{
-    const auto reason = static_cast<const QFocusEvent *>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
 } // namespace
 
 frmNagScreen2::frmNagScreen2(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::frmNagScreen2>())
@@ -74,6 +66,7 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QWidget(parent), ui(std::make_un
     WindowSupport::OnClick(ui->lblGoToHome, &modHelp::OpenSoftwaresPage);
     for (const HintBox &hint : HintBoxes())
         findChild<QWidget *>(QLatin1String(hint.name))->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &frmNagScreen2::FocusMoved);
 
     Form_Load();
     WindowSupport::FitCaptions(this, {QStringLiteral("lblGoToHome"), QStringLiteral("lblNagScreen2Caption")});
@@ -169,26 +162,29 @@ bool frmNagScreen2::eventFilter(QObject *watched, QEvent *event)
     if (!hint)
         return QWidget::eventFilter(watched, event);
     auto *box = static_cast<QWidget *>(watched);
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        if (MovedWithinWindow(event) && TrimBlanks(BoxText(box)) == hint->hint)
-            SetBoxText(box, QString());
-        break;
-    case QEvent::FocusOut:
-        if (MovedWithinWindow(event) && TrimBlanks(BoxText(box)).isEmpty())
-            SetBoxText(box, hint->hint);
-        break;
-    case QEvent::KeyPress:
-        if (hint->refusesSpace && static_cast<QKeyEvent *>(event)->text() == QLatin1String(" ")) {
-            desktop().showMessage(QStringLiteral("Email Address Cannot Contain Space"), Desktop::Icon::Error);
-            box->setFocus();
-            return true;
-        }
-        break;
-    default:
-        break;
+    if (event->type() == QEvent::KeyPress && hint->refusesSpace &&
+        static_cast<QKeyEvent *>(event)->text() == QLatin1String(" ")) {
+        desktop().showMessage(QStringLiteral("Email Address Cannot Contain Space"), Desktop::Icon::Error);
+        box->setFocus();
+        return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// A box gets or loses the focus when the focus moves from one control of this window to another. Focus
+// that leaves for another window (a message, another program) and comes back to the same control is no
+// move; a control clicked while the window was inactive takes the focus when the window comes back.
+void frmNagScreen2::FocusMoved(QWidget *, QWidget *now)
+{
+    if (!now || now->window() != this || now == focusWithin)
+        return;
+    QPointer<QWidget> previous = focusWithin;
+    focusWithin = now;
+    if (previous)
+        if (const HintBox *hint = HintOf(previous); hint && TrimBlanks(BoxText(previous)).isEmpty())
+            SetBoxText(previous, hint->hint);
+    if (const HintBox *hint = HintOf(now); hint && TrimBlanks(BoxText(now)) == hint->hint)
+        SetBoxText(now, QString());
 }
 
 // The message box keeps its line breaks as CR LF, the way the form's text is sent.

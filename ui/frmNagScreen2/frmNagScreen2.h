@@ -1,6 +1,7 @@
 // The closing window: a word of support, links, a refer-a-friend form, and the way out.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -29,6 +30,7 @@ private slots:
     void cmdClose_Click();
     void cmdSubmit_Click();
     void Check1_Click();
+    void FocusMoved(QWidget *old, QWidget *now);
 
 private:
     void Form_Load();
@@ -37,4 +39,5 @@ private:
 
     std::unique_ptr<Ui::frmNagScreen2> ui;
     std::array<QPushButton *, 3> cmdExit{};
+    QPointer<QWidget> focusWithin; // the control of this window that last had the focus
 };

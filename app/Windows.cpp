@@ -26,6 +26,14 @@ template <typename Window> Window *Alive(const QPointer<Window> &window)
     return window.data();
 }
 
+// A main window that takes over from the other one also takes over the keyboard.
+void ShowAndActivate(QWidget &window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 } // namespace
 
 frmMain *ExistingInputWindow()
@@ -71,12 +79,12 @@ frmNagScreen2 &ClosingWindow()
 
 void ShowInputWindow()
 {
-    InputWindow().show();
+    ShowAndActivate(InputWindow());
 }
 
 void ShowResultWindow()
 {
-    ResultWindow().show();
+    ShowAndActivate(ResultWindow());
 }
 
 void ShowClosingWindow()

@@ -66,7 +66,7 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QWidget(parent), ui(std::make_un
     WindowSupport::OnClick(ui->lblGoToHome, &modHelp::OpenSoftwaresPage);
     for (const HintBox &hint : HintBoxes())
         findChild<QWidget *>(QLatin1String(hint.name))->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, &frmNagScreen2::FocusMoved);
+    focusWatch = connect(qApp, &QApplication::focusChanged, this, &frmNagScreen2::FocusMoved);
 
     Form_Load();
     WindowSupport::FitCaptions(this, {QStringLiteral("lblGoToHome"), QStringLiteral("lblNagScreen2Caption")});
@@ -74,7 +74,11 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QWidget(parent), ui(std::make_un
     ui->cmdClose->setFocus();
 }
 
-frmNagScreen2::~frmNagScreen2() = default;
+frmNagScreen2::~frmNagScreen2()
+{
+    // The base class's destructor still moves the focus; this part of the window is gone by then.
+    disconnect(focusWatch);
+}
 
 const std::array<QString, 4> &frmNagScreen2::SupportTexts()
 {

@@ -40,4 +40,5 @@ private:
     std::unique_ptr<Ui::frmNagScreen2> ui;
     std::array<QPushButton *, 3> cmdExit{};
     QPointer<QWidget> focusWithin; // the control of this window that last had the focus
+    QMetaObject::Connection focusWatch;
 };

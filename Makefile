@@ -35,13 +35,14 @@ unit: build
 e2e: build
 	@cd $(BUILD) && ctest --output-on-failure -R '^e2e$$'
 
-# The whole suite, but the real-window test, with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The whole suite, the real-window test included, with AddressSanitizer and UndefinedBehaviorSanitizer.
 asan: deps
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARANDEL_E2E=OFF -DZARANDEL_BENCH=OFF \
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARANDEL_E2E=ON -DZARANDEL_BENCH=OFF \
 		-DCMAKE_CXX_FLAGS="$(SANITIZE)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" >/dev/null
 	@cmake --build $(ASAN_BUILD)
 	@cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen \
 		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan-suppressions.txt:print_suppressions=0 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure
 

@@ -28,8 +28,8 @@ frmArabicAstrology::frmArabicAstrology(QWidget *parent)
 {
     ui->setupUi(this);
     WindowSupport::ApplyExactFontSizes(this);
-    // The unavailable item keeps its action but leaves the bar: a hidden bar item still claims its access
-    // key (Alt+O), which would make the open button's Alt+O ambiguous and dead.
+    // As on the input window: the unavailable item keeps its action, off the bar, where a hidden item
+    // would still claim its access key.
     ui->menuBar->removeAction(ui->mnuMakeMoney);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(WindowSupport::ApplicationIcon());

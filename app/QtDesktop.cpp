@@ -5,11 +5,49 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
 #include <chrono>
+
+namespace {
+
+// The default extension is added to a typed name that has none, except when a file of exactly the typed
+// name exists: the user meant that file ("readingnum" is a saved reading too).
+class OpenFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const auto *nameBox = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (nameBox && !defaultSuffix().isEmpty()) {
+            const QString typed = nameBox->text();
+            const QFileInfo asTyped(directory(), typed);
+            if (!typed.isEmpty() && asTyped.suffix().isEmpty() && asTyped.isFile()) {
+                chosen_ = asTyped.absoluteFilePath();
+                QDialog::accept();
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+    QString chosen() const
+    {
+        if (!chosen_.isEmpty())
+            return chosen_;
+        return selectedFiles().isEmpty() ? QString() : selectedFiles().constFirst();
+    }
+
+private:
+    QString chosen_;
+};
+
+} // namespace
 
 QtDesktop::QtDesktop()
 {
@@ -46,14 +84,14 @@ void QtDesktop::openAddress(const QString &address)
 
 std::optional<QString> QtDesktop::chooseFileToOpen(const FileRequest &request)
 {
-    QFileDialog dialog(QApplication::activeWindow(), request.title);
+    OpenFileDialog dialog(QApplication::activeWindow(), request.title);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilter(request.filterName);
     dialog.setDefaultSuffix(request.defaultSuffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted || dialog.chosen().isEmpty())
         return std::nullopt;
-    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+    return QDir::toNativeSeparators(dialog.chosen());
 }
 
 void QtDesktop::clearClipboard()

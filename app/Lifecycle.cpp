@@ -44,8 +44,8 @@ bool StartUp()
 void CoBrand_Randomize()
 {
     const double r = desktop().nextRandom();
-    // nearbyint rounds a value halfway between two whole numbers to the even one.
-    const long n = std::lrint(std::nearbyint(6.0 * r + 1.0));
+    // lrint rounds a value halfway between two whole numbers to the even one.
+    const long n = std::lrint(6.0 * r + 1.0);
     frmMain *input = Windows::ExistingInputWindow();
     if (!input)
         return;

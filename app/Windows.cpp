@@ -1,6 +1,7 @@
 #include "Windows.h"
 
 #include "app/Lifecycle.h"
+#include "ui/WindowSupport.h"
 #include "ui/frmAbout/frmAbout.h"
 #include "ui/frmArabicAstrology/frmArabicAstrology.h"
 #include "ui/frmMain/frmMain.h"
@@ -18,15 +19,14 @@ QPointer<frmArabicAstrology> resultWindow;
 QPointer<frmAbout> aboutWindow;
 QPointer<frmNagScreen2> closingWindow;
 
-// A closed window is deleted a moment later; until then it no longer counts as existing.
 template <typename Window> Window *Alive(const QPointer<Window> &window)
 {
-    if (window && window->property("closed").toBool())
+    if (window && WindowSupport::IsClosed(window))
         return nullptr;
     return window.data();
 }
 
-// A main window that takes over from the other one also takes over the keyboard.
+// A window that takes over from another also takes over the keyboard.
 void ShowAndActivate(QWidget &window)
 {
     window.show();
@@ -107,9 +107,7 @@ void ShowAboutWindow()
     // Owned by the window that opened it, so that it gets no task-bar button of its own.
     if (!ExistingAboutWindow())
         aboutWindow = new frmAbout(QApplication::activeWindow());
-    aboutWindow->show();
-    aboutWindow->raise();
-    aboutWindow->activateWindow();
+    ShowAndActivate(*aboutWindow);
 }
 
 } // namespace Windows

@@ -4,9 +4,6 @@
 #include "app/Windows.h"
 #include "ui/frmArabicAstrology/frmArabicAstrology.h"
 
-#include <QLabel>
-#include <QTextEdit>
-
 namespace modArabicAstrology {
 
 void PresentReading(const QString &signName)

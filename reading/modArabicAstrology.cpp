@@ -25,6 +25,18 @@ QString LoadDescription(int index)
     return JoinParagraphs(QString::fromLatin1(file.readAll()));
 }
 
+// Read from the program's resources the first time they are needed; they never change.
+const std::array<QString, SignCount> &JoinedDescriptions()
+{
+    static const std::array<QString, SignCount> joined = [] {
+        std::array<QString, SignCount> all;
+        for (int i = 0; i < SignCount; ++i)
+            all[i] = LoadDescription(i);
+        return all;
+    }();
+    return joined;
+}
+
 } // namespace
 
 const SignTables &Tables()
@@ -47,8 +59,7 @@ void FillSignCatalogue()
     tables.WesternNames = {u"Aries"_s,       u"Taurus"_s,    u"Gemini"_s,   u"Cancer"_s,
                            u"Leo"_s,         u"Virgo"_s,     u"Libra"_s,    u"Scorpio"_s,
                            u"Sagittarius"_s, u"Capricorn"_s, u"Aquarius"_s, u"Pisces"_s};
-    for (int i = 0; i < SignCount; ++i)
-        tables.Descriptions[i] = LoadDescription(i);
+    tables.Descriptions = JoinedDescriptions();
     tables.ShortArabicNames = {u"Hamal"_s,  u"Sawar"_s, u"Jawza"_s, u"Saratan"_s, u"Asad"_s,  u"Sunbula"_s,
                                u"Maizan"_s, u"Aqrab"_s, u"Quos"_s,  u"Jadee"_s,   u"Dalwa"_s, u"Hood"_s};
     tables.LongArabicNames = {u"Al Haml"_s, u"Athawr"_s,   u"Al Hauza"_s, u"Assaratan"_s,

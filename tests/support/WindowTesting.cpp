@@ -1,6 +1,7 @@
 #include "WindowTesting.h"
 
 #include "app/Windows.h"
+#include "ui/WindowSupport.h"
 #include "ui/frmMain/frmMain.h"
 
 #include <QComboBox>
@@ -37,7 +38,7 @@ QStringList visibleWindows()
 {
     QStringList names;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && !w->property("closed").toBool())
+        if (w->isVisible() && !WindowSupport::IsClosed(w))
             names << QString::fromLatin1(w->metaObject()->className());
     names.sort();
     return names;

@@ -50,6 +50,6 @@ void frmAbout::reject()
 void frmAbout::closeEvent(QCloseEvent *event)
 {
     // Not QDialog's own handling, which would only hide the window.
-    setProperty("closed", true);
+    WindowSupport::MarkClosed(this);
     event->accept();
 }

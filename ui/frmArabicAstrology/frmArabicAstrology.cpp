@@ -115,7 +115,7 @@ void frmArabicAstrology::closeEvent(QCloseEvent *event)
 {
     if (!backInProgress)
         Windows::ShowClosingWindow();
-    setProperty("closed", true);
+    WindowSupport::MarkClosed(this);
     event->accept();
 }
 

@@ -131,6 +131,6 @@ void frmMain::mnuAbout_Click()
 void frmMain::closeEvent(QCloseEvent *event)
 {
     Windows::ShowClosingWindow();
-    setProperty("closed", true);
+    WindowSupport::MarkClosed(this);
     event->accept();
 }

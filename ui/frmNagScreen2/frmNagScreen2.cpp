@@ -65,7 +65,8 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QWidget(parent), ui(std::make_un
     connect(ui->Check1, &QPushButton::clicked, this, &frmNagScreen2::Check1_Click);
     WindowSupport::OnClick(ui->lblGoToHome, &modHelp::OpenSoftwaresPage);
     for (const HintBox &hint : HintBoxes())
-        findChild<QWidget *>(QLatin1String(hint.name))->installEventFilter(this);
+        if (hint.refusesSpace)
+            findChild<QWidget *>(QLatin1String(hint.name))->installEventFilter(this);
     focusWatch = connect(qApp, &QApplication::focusChanged, this, &frmNagScreen2::FocusMoved);
 
     Form_Load();
@@ -126,7 +127,7 @@ void frmNagScreen2::cmdClose_Click()
 
 void frmNagScreen2::closeEvent(QCloseEvent *event)
 {
-    setProperty("closed", true);
+    WindowSupport::MarkClosed(this);
     event->accept();
     Lifecycle::ShutDown();
 }
@@ -162,14 +163,10 @@ void frmNagScreen2::cmdSubmit_Click()
 
 bool frmNagScreen2::eventFilter(QObject *watched, QEvent *event)
 {
-    const HintBox *hint = HintOf(watched);
-    if (!hint)
-        return QWidget::eventFilter(watched, event);
-    auto *box = static_cast<QWidget *>(watched);
-    if (event->type() == QEvent::KeyPress && hint->refusesSpace &&
-        static_cast<QKeyEvent *>(event)->text() == QLatin1String(" ")) {
+    // Only the two address boxes are watched.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->text() == QLatin1String(" ")) {
         desktop().showMessage(QStringLiteral("Email Address Cannot Contain Space"), Desktop::Icon::Error);
-        box->setFocus();
+        static_cast<QWidget *>(watched)->setFocus();
         return true;
     }
     return QWidget::eventFilter(watched, event);

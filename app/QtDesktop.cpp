@@ -8,10 +8,10 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
 #include <chrono>
+#include <cstdio>
 
 namespace {
 
@@ -145,20 +145,22 @@ void QtDesktop::keepAboveOthers(QWidget *window)
 
 bool QtDesktop::anotherCopyRunning()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    QString name = QStringLiteral("zarandel.lock");
-    if (folder.isEmpty()) {
-        folder = QDir::tempPath();
-        name = QStringLiteral("zarandel-%1.lock")
-                   .arg(qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME")));
-    }
-    m_instanceLock = std::make_unique<QLockFile>(QDir(folder).filePath(name));
-    // A lock left by a copy that crashed names a process that no longer runs; QLockFile takes it over.
-    m_instanceLock->setStaleLockTime(0);
-    if (m_instanceLock->tryLock(0))
+    m_instance = std::make_unique<SingleInstance>();
+    switch (m_instance->claim()) {
+    case SingleInstance::Outcome::Claimed:
         return false;
-    m_instanceLock.reset();
-    return true;
+    case SingleInstance::Outcome::HeldByAnotherCopy:
+        m_instance.reset();
+        return true;
+    case SingleInstance::Outcome::Unavailable:
+        break;
+    }
+    // A lock that cannot be had must not keep the user out: run, and say why once.
+    const QByteArray line =
+        "zarandel: " + m_instance->failureReason().toLocal8Bit() + "; starting without the one-copy check\n";
+    std::fputs(line.constData(), stderr);
+    m_instance.reset();
+    return false;
 }
 
 void QtDesktop::endProgram()

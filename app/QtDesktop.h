@@ -2,8 +2,8 @@
 #pragma once
 
 #include "Desktop.h"
+#include "SingleInstance.h"
 
-#include <QLockFile>
 #include <random>
 
 class QtDesktop final : public Desktop {
@@ -27,5 +27,5 @@ public:
 
 private:
     std::mt19937 m_generator;
-    std::unique_ptr<QLockFile> m_instanceLock;
+    std::unique_ptr<SingleInstance> m_instance;
 };

@@ -14,6 +14,7 @@ int main(int argc, char *argv[])
 #endif
     QApplication app(argc, argv);
     // Only the closing window ends the program; closing the last visible window does not.
+    WindowSupport::ConfigureToolkit();
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(WindowSupport::ApplicationIcon());
     QApplication::setDesktopFileName(QStringLiteral("example.kelvani.Zarandel"));

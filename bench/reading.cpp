@@ -2,8 +2,10 @@
 // result window has been painted on the screen. Runs the program's own start-up with the real desktop
 // layer, then repeats Next and Back in one process. Prints one line a measurement, "next first <ms>" for
 // the first of the process and "next again <ms>" for the others, then the resident memory and the number
-// of top-level widgets before the first and after the last reading: both should stay flat.
-// Usage: bench_reading [repetitions]
+// of top-level widgets before the first and after the last reading: both should stay flat. With a warm-up,
+// the resident memory is taken after that many readings instead of before the first (the soak), and
+// "resident_at <readings> <KiB>" is printed every 100 readings.
+// Usage: bench_reading [repetitions] [warm-up readings]
 #include "app/Desktop.h"
 #include "app/Lifecycle.h"
 #include "app/QtDesktop.h"
@@ -127,9 +129,11 @@ template <typename Child> Child *Find(QWidget *window, const char *name)
 int main(int argc, char *argv[])
 {
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    const int warmUp = argc > 2 ? std::max(0, std::atoi(argv[2])) : 0;
 
     // The same set-up as the program's main().
     QApplication app(argc, argv);
+    WindowSupport::ConfigureToolkit();
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(WindowSupport::ApplicationIcon());
     QApplication::setDesktopFileName(QStringLiteral("example.kelvani.Zarandel"));
@@ -145,12 +149,18 @@ int main(int argc, char *argv[])
         Fail("another copy is running");
     if (watch.Wait() < 0)
         Fail("the input window was never painted");
-    const long residentBefore = ResidentKiB();
+    long residentBefore = ResidentKiB();
     const qsizetype widgetsBefore = QApplication::topLevelWidgets().size();
 
     for (int i = 0; i < repetitions; ++i) {
         // Let what the previous step left behind (deleted windows, display replies) finish first.
         QTest::qWait(30);
+        if (warmUp > 0 && i == warmUp)
+            residentBefore = ResidentKiB();
+        if (warmUp > 0 && i % 100 == 0) {
+            std::printf("resident_at %d %ld\n", i, ResidentKiB());
+            std::fflush(stdout);
+        }
         frmMain *input = Windows::ExistingInputWindow();
         auto *name = Find<QLineEdit>(input, "txtName");
         QTest::keyClicks(name, QStringLiteral("Benchmark"));

@@ -5,12 +5,22 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
 
 namespace WindowSupport {
+
+void ConfigureToolkit()
+{
+    // No pixmap cache. This toolkit's cache forgets a text key only when the same key is asked for again,
+    // and the style's keys name the palette of the window drawn: every input or result window built
+    // afresh left its keys behind for good, some 6 KB a reading. Drawing the few controls without it costs
+    // nothing a user can see, and the catalogue's pictures are decoded when they are fetched anyway.
+    QPixmapCache::setCacheLimit(0);
+}
 
 namespace {
 

@@ -16,6 +16,9 @@ namespace WindowSupport {
 
 enum class TitleButtons { CloseOnly, MinimizeAndClose };
 
+// Called once, right after the application object is made: toolkit settings every window relies on.
+void ConfigureToolkit();
+
 // A window the user cannot resize, with the given title-bar buttons. The client area keeps the size
 // the layout gave it.
 void MakeFixedWindow(QWidget *window, TitleButtons buttons);

@@ -88,11 +88,18 @@ QString ImageList::Key(int position) const
     return keys_[position - 1];
 }
 
-QPixmap ImageList::ListImage(int position) const
+QPixmap ImageList::ListImage(int position, qreal devicePixelRatio) const
 {
     if (position < 1 || position > Count())
         return {};
-    return QPixmap(folder_ + QLatin1Char('/') + keys_[position - 1], "JPG");
+    QString path = folder_ + QLatin1Char('/') + keys_[position - 1];
+    if (devicePixelRatio > 1) {
+        path.insert(path.size() - 4, QLatin1String("@2x"));
+        QPixmap sharp(path, "JPG");
+        sharp.setDevicePixelRatio(2);
+        return sharp;
+    }
+    return QPixmap(path, "JPG");
 }
 
 ImageList MakeArtworkList()

@@ -49,7 +49,9 @@ public:
     QSize ImageSize() const { return imageSize_; }
     QString Key(int position) const;
     // The picture whole, in its own size; a null pixmap outside 1..Count or when it cannot be read.
-    QPixmap ListImage(int position) const;
+    // For a screen of device pixel ratio above 1 it is the sharper drawing with twice the pixels
+    // (<key>@2x.jpg) and a pixel ratio of 2: the same size in logical pixels.
+    QPixmap ListImage(int position, qreal devicePixelRatio = 1) const;
 
 private:
     QString folder_;

@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <utility>
+
 using modArabicAstrology::FillSignCatalogue;
 using modArabicAstrology::Tables;
 
@@ -121,6 +123,14 @@ private slots:
         QCOMPARE(arabic.Key(index + 1), key);
         QCOMPARE(artworks.ListImage(index + 1).size(), QSize(200, 200));
         QCOMPARE(arabic.ListImage(index + 1).size(), arabicSize);
+        // On a high-density screen: twice the pixels, the same logical size.
+        for (const auto &[list, logical] : {std::pair{&artworks, QSize(200, 200)}, {&arabic, arabicSize}}) {
+            const QPixmap sharp = list->ListImage(index + 1, 2);
+            QCOMPARE(sharp.devicePixelRatio(), 2.0);
+            QCOMPARE(sharp.size(), logical * 2);
+            QCOMPARE(sharp.deviceIndependentSize(), QSizeF(logical));
+            QCOMPARE(list->ListImage(index + 1, 1).devicePixelRatio(), 1.0);
+        }
         QVERIFY(!artworks.ListImage(index + 1).toImage().isGrayscale());
     }
 

@@ -86,7 +86,14 @@ void CentreOnScreen(QWidget *window)
 
 const QPixmap &ApplicationIconPicture()
 {
-    static const QPixmap picture(QStringLiteral(":/pictures/icon-32.png"));
+    // On a high-density screen the drawing with twice the pixels, at the same logical size.
+    static const QPixmap picture = [] {
+        if (qApp->devicePixelRatio() <= 1)
+            return QPixmap(QStringLiteral(":/pictures/icon-32.png"));
+        QPixmap sharp(QStringLiteral(":/pictures/icon-32@2x.png"));
+        sharp.setDevicePixelRatio(2);
+        return sharp;
+    }();
     return picture;
 }
 

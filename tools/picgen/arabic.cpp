@@ -1,5 +1,4 @@
-// The sign names in Arabic script: brown on cream, centred by their ink and as large as the picture
-// allows.
+// The sign names in Arabic script: brown on cream, all at one size, centred by their ink.
 #include "picgen.h"
 
 #include <QFont>
@@ -10,6 +9,9 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
 
 namespace picgen {
 namespace {
@@ -69,20 +71,35 @@ QPainterPath shapedName(const Sign &sign, const Fonts &fonts)
     return path;
 }
 
+// One scale for all twelve names, so that the script has the same size everywhere: the largest at
+// which every name fits its own picture with the margin. The 26-pixel-high pictures decide it.
+double commonScale(const Fonts &fonts)
+{
+    double scale = std::numeric_limits<double>::max();
+    for (const Sign &sign : signs()) {
+        const QRectF ink = shapedName(sign, fonts).boundingRect();
+        const QSizeF room = QSizeF(sign.arabicSize) - QSizeF(2 * kMargin, 2 * kMargin);
+        scale = std::min({scale, room.width() / ink.width(), room.height() / ink.height()});
+    }
+    return scale;
+}
+
 } // namespace
 
-QImage renderArabicName(const Sign &sign, const Fonts &fonts)
+QImage renderArabicName(const Sign &sign, const Fonts &fonts, int density)
 {
-    const QSize size = sign.arabicSize;
+    static const double scale = commonScale(fonts);
+    const QSize size = sign.arabicSize * density;
     QPainterPath path = shapedName(sign, fonts);
     const QRectF ink = path.boundingRect();
-    const double scale =
-        std::min((size.width() - 2 * kMargin) / ink.width(), (size.height() - 2 * kMargin) / ink.height());
 
+    // Centred by its ink; the baseline on a whole pixel keeps the joining strokes sharp.
+    const double s = scale * density;
+    const double left = (size.width() - ink.width() * s) / 2 - ink.left() * s;
+    const double baseline = std::round((size.height() - ink.height() * s) / 2 - ink.top() * s);
     QTransform t;
-    t.translate(size.width() / 2.0, size.height() / 2.0);
-    t.scale(scale, scale);
-    t.translate(-ink.center().x(), -ink.center().y());
+    t.translate(left, baseline);
+    t.scale(s, s);
     path = t.map(path);
 
     QImage image(size, QImage::Format_RGB32);

@@ -123,8 +123,8 @@ QPainterPath withClearDots(const QPainterPath &path, double baseline, double ale
     std::vector<QPointF> dots;
     for (const QPainterPath &contour : contoursOf(path)) {
         const QRectF box = contour.boundingRect();
-        const bool isDot = signedArea(contour) > 0 && box.height() < 0.26 * alef && box.width() < 0.4 * alef &&
-                           std::abs(box.center().y() - baseline) > 0.2 * alef;
+        const bool isDot = signedArea(contour) > 0 && box.height() < 0.26 * alef &&
+                           box.width() < 0.4 * alef && std::abs(box.center().y() - baseline) > 0.2 * alef;
         if (!isDot) {
             letters.addPath(contour);
             continue;

@@ -270,7 +270,7 @@ void paintFigure(QPainter &p, const Sign &sign, const Palette &pal, const Figure
     // brighter ones.
     for (const auto &[a, b, faint] : f.lines) {
         p.setPen(
-            QPen(withAlpha(pal.line, faint ? 80 : 200), faint ? 0.75 : 1.2, Qt::SolidLine, Qt::RoundCap));
+            QPen(withAlpha(pal.line, faint ? 105 : 200), faint ? 0.75 : 1.2, Qt::SolidLine, Qt::RoundCap));
         const QPointF from = layout.stars[a], to = layout.stars[b];
         const QPointF d = to - from;
         const double length = std::hypot(d.x(), d.y());

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace picgen {
 namespace {
@@ -52,9 +53,9 @@ QImage renderIcon(int size, int density)
     const bool small = size < 64;
     const double edge = pixels(s / 40, density); // dark outline around the brass
 
-    // Geometry: the disc fills the lower part, the throne and ring sit on top of it.
-    const double discRadius = std::round(s * 0.40 * density) / density;
-    const QPointF centre(s / 2, s - discRadius - edge - (small ? 0 : s * 0.01));
+    // Geometry: the disc stands on the bottom edge, the ring touches the top one, the throne joins them.
+    const double discRadius = std::round(s * 0.39 * density) / density;
+    const QPointF centre(s / 2, s - discRadius - edge);
     const double rimWidth = pixels(s * (small ? 0.10 : 0.085), density);
     const double plateRadius = discRadius - rimWidth;
 
@@ -66,7 +67,7 @@ QImage renderIcon(int size, int density)
     // Ring and throne, one outline with the disc so that no seam shows between them.
     const double ringRadius = s * (small ? 0.085 : 0.07);
     const double ringWidth = pixels(s * (small ? 0.05 : 0.035), density);
-    const QPointF ringCentre(s / 2, centre.y() - discRadius - s * 0.11);
+    const QPointF ringCentre(s / 2, ringRadius + ringWidth / 2 + edge);
     QPainterPath body;
     body.addEllipse(centre, discRadius, discRadius);
     QPainterPath throne;
@@ -94,7 +95,7 @@ QImage renderIcon(int size, int density)
         p.setBrush(kBrassEdge);
         p.setPen(Qt::NoPen);
         const double hole = s * 0.022;
-        p.drawEllipse(QPointF(s / 2, centre.y() - discRadius - s * 0.035), hole, hole);
+        p.drawEllipse(QPointF(s / 2, (throneTop + centre.y() - discRadius) / 2), hole, hole);
     }
 
     // Degree marks on the rim: every 10 degrees, longer every 30; only the 30s when small.
@@ -136,25 +137,26 @@ QImage renderIcon(int size, int density)
     if (!small) {
         p.setPen(QPen(QBrush(brass), ring * 0.7));
         p.drawEllipse(centre, plateRadius * 0.92, plateRadius * 0.92);
-        // Star pointers: small flames from the rete's bars towards named stars.
+    }
+    if (size >= 128) {
+        // Star pointers: slim blades from the rete's rings, their tips marking bright stars.
         p.setPen(Qt::NoPen);
         p.setBrush(brass);
-        for (const auto &[angle, reach] : {std::pair{200.0, 0.78},
-                                           {250.0, 0.5},
-                                           {330.0, 0.82},
-                                           {30.0, 0.7},
-                                           {120.0, 0.86},
-                                           {160.0, 0.6}}) {
-            const QPointF tip = polar(centre, plateRadius * reach, angle);
-            const QPointF base = polar(centre, plateRadius * (reach - 0.2), angle);
-            const QPointF side = polar(QPointF(0, 0), s * 0.018, angle + 90);
-            QPainterPath flame;
-            flame.moveTo(base + side);
-            flame.quadTo(base + (tip - base) * 0.5 + side * 1.4, tip);
-            flame.quadTo(base + (tip - base) * 0.5 - side * 1.4, base - side);
-            flame.closeSubpath();
-            p.drawPath(flame);
-            p.drawEllipse(tip, s * 0.012, s * 0.012);
+        for (const auto &[angle, from, to] : {std::tuple{200.0, 0.92, 0.7},
+                                              {320.0, 0.92, 0.72},
+                                              {20.0, 0.92, 0.74},
+                                              {110.0, 0.92, 0.7},
+                                              {250.0, 0.3, 0.12}}) {
+            const QPointF base = polar(centre, plateRadius * from, angle);
+            const QPointF tip = polar(centre, plateRadius * to, angle + 8);
+            const QPointF d = tip - base;
+            const QPointF side = QPointF(-d.y(), d.x()) / std::hypot(d.x(), d.y()) * (s * 0.014);
+            QPainterPath blade;
+            blade.moveTo(base + side);
+            blade.quadTo(base + d * 0.55 + side * 0.9, tip);
+            blade.quadTo(base + d * 0.55 - side * 0.9, base - side);
+            blade.closeSubpath();
+            p.drawPath(blade);
         }
     }
 

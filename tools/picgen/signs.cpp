@@ -45,17 +45,17 @@ Constellation aries()
             {"Mesarthim", "Sheratan"},
             {"Sheratan", "Hamal"},
             {"Hamal", "eta Ari"},
-            // back and rump
+            // back, rump and belly
             {"Hamal", "nu Ari"},
             {"nu Ari", "epsilon Ari"},
             {"epsilon Ari", "zeta Ari"},
             {"zeta Ari", "Botein"},
+            {"Botein", "pi Ari"},
+            {"pi Ari", "eta Ari"},
         },
         {},
         {
             {"zeta Ari", "tau Ari"},
-            {"Botein", "pi Ari"},
-            {"pi Ari", "eta Ari"},
             {"pi Ari", "sigma Ari"},
         },
     };

@@ -96,7 +96,12 @@ QPixmap ImageList::ListImage(int position, qreal devicePixelRatio) const
     if (devicePixelRatio > 1) {
         path.insert(path.size() - 4, QLatin1String("@2x"));
         QPixmap sharp(path, "JPG");
-        sharp.setDevicePixelRatio(2);
+        // At other ratios than 2 the drawing is resampled here to the screen's pixels: scaled while
+        // it is painted it would lose its one-pixel lines.
+        const QSize onScreen = (QSizeF(sharp.size()) / 2 * devicePixelRatio).toSize();
+        if (!sharp.isNull() && onScreen != sharp.size())
+            sharp = sharp.scaled(onScreen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        sharp.setDevicePixelRatio(devicePixelRatio);
         return sharp;
     }
     return QPixmap(path, "JPG");

@@ -50,7 +50,8 @@ public:
     QString Key(int position) const;
     // The picture whole, in its own size; a null pixmap outside 1..Count or when it cannot be read.
     // For a screen of device pixel ratio above 1 it is the sharper drawing with twice the pixels
-    // (<key>@2x.jpg) and a pixel ratio of 2: the same size in logical pixels.
+    // (<key>@2x.jpg), resampled to the ratio if that is not 2, and carries the ratio: the same size
+    // in logical pixels.
     QPixmap ListImage(int position, qreal devicePixelRatio = 1) const;
 
 private:

@@ -88,10 +88,14 @@ const QPixmap &ApplicationIconPicture()
 {
     // On a high-density screen the drawing with twice the pixels, at the same logical size.
     static const QPixmap picture = [] {
-        if (qApp->devicePixelRatio() <= 1)
+        const qreal ratio = qApp->devicePixelRatio();
+        if (ratio <= 1)
             return QPixmap(QStringLiteral(":/pictures/icon-32.png"));
         QPixmap sharp(QStringLiteral(":/pictures/icon-32@2x.png"));
-        sharp.setDevicePixelRatio(2);
+        if (ratio != 2)
+            sharp = sharp.scaled(QSizeF(32 * ratio, 32 * ratio).toSize(), Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
+        sharp.setDevicePixelRatio(ratio);
         return sharp;
     }();
     return picture;

@@ -53,6 +53,7 @@ QPointF project(double raHours, double decDegrees, double ra0Hours, double dec0D
 struct Line {
     int from, to; // indexes into stars
     bool faint;
+    double bend = 0;
 };
 
 struct Figure {
@@ -91,6 +92,16 @@ Figure projectFigure(const Sign &sign)
                     QStringLiteral("%1: line %2 - %3 names an unknown star").arg(sign.key, from, to));
             f.lines.push_back({a->second, b->second, faint});
         }
+    }
+    for (const auto &[from, to, bend] : c.bends) {
+        const auto a = index.find(from), b = index.find(to);
+        const auto line = std::find_if(f.lines.begin(), f.lines.end(), [&](const Line &l) {
+            return a != index.end() && b != index.end() && l.from == a->second && l.to == b->second;
+        });
+        if (line == f.lines.end())
+            throw Failure(QStringLiteral("%1: the bent line %2 - %3 is not a line of the figure")
+                              .arg(sign.key, from, to));
+        line->bend = bend;
     }
     for (const char *name : c.shape) {
         const auto at = index.find(name);
@@ -268,9 +279,9 @@ void paintFigure(QPainter &p, const Sign &sign, const Palette &pal, const Figure
 
     // Lines stop short of the stars, as on a printed chart; the lines that carry the shape are the
     // brighter ones.
-    for (const auto &[a, b, faint] : f.lines) {
-        p.setPen(
-            QPen(withAlpha(pal.line, faint ? 105 : 200), faint ? 0.75 : 1.2, Qt::SolidLine, Qt::RoundCap));
+    for (const auto &[a, b, faint, bend] : f.lines) {
+        p.setPen(QPen(withAlpha(pal.line, faint ? 105 : 200), faint ? 0.75 : 1.2, Qt::SolidLine, Qt::RoundCap,
+                      Qt::RoundJoin));
         const QPointF from = layout.stars[a], to = layout.stars[b];
         const QPointF d = to - from;
         const double length = std::hypot(d.x(), d.y());
@@ -278,7 +289,22 @@ void paintFigure(QPainter &p, const Sign &sign, const Palette &pal, const Figure
         if (length <= gapA + gapB + 1)
             continue;
         const QPointF unit = d / length;
-        p.drawLine(from + unit * gapA, to - unit * gapB);
+        if (bend == 0) {
+            p.drawLine(from + unit * gapA, to - unit * gapB);
+            continue;
+        }
+        // An arc: a quadratic curve whose middle stands off the chord by bend times its length, to the
+        // left going from the first star; cut short of both stars like the straight lines.
+        const QPointF control = (from + to) / 2 + QPointF(unit.y(), -unit.x()) * (2 * bend * length);
+        QPolygonF arc;
+        for (int i = 0; i <= 48; ++i) {
+            const double t = i / 48.0;
+            const QPointF at = (1 - t) * (1 - t) * from + 2 * t * (1 - t) * control + t * t * to;
+            const QPointF ra = at - from, rb = at - to;
+            if (std::hypot(ra.x(), ra.y()) > gapA && std::hypot(rb.x(), rb.y()) > gapB)
+                arc << at;
+        }
+        p.drawPolyline(arc);
     }
 
     p.setPen(Qt::NoPen);

@@ -11,6 +11,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,9 @@ struct Constellation {
     std::vector<Cluster> clusters;
     std::vector<std::pair<const char *, const char *>> faintLines = {}; // limbs and outliers, lighter
     std::vector<const char *> shape = {}; // outline of the figure's best-known part, faintly filled
+    // Lines drawn as arcs: how far the arc's middle stands off the straight line, as a fraction of its
+    // length, to the left going from the first star to the second.
+    std::vector<std::tuple<const char *, const char *, double>> bends = {};
 };
 
 struct Sign {

@@ -58,6 +58,9 @@ Constellation aries()
             {"zeta Ari", "tau Ari"},
             {"pi Ari", "sigma Ari"},
         },
+        {},
+        // the horn curls round
+        {{"Sheratan", "Hamal", -0.3}, {"Mesarthim", "Sheratan", -0.45}},
     };
 }
 

@@ -3,8 +3,6 @@
 // border at the bottom, coloured by the sign's element. No name is written: the window shows it.
 #include "picgen.h"
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>

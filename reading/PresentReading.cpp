@@ -21,8 +21,8 @@ void PresentReading(const QString &signName)
     window.SetResult(1, t.ShortArabicNames[i]);
     window.SetResult(2, t.LongArabicNames[i]);
     window.SetDescription(t.Descriptions[i]);
-    window.SetArabicPicture(window.IMG().ListImage(i + 1));
-    window.SetZodiacPicture(window.IMG2().ListImage(i + 1));
+    window.SetArabicPicture(window.IMG().ListImage(i + 1, window.devicePixelRatioF()));
+    window.SetZodiacPicture(window.IMG2().ListImage(i + 1, window.devicePixelRatioF()));
 }
 
 } // namespace modArabicAstrology

@@ -88,11 +88,23 @@ QString ImageList::Key(int position) const
     return keys_[position - 1];
 }
 
-QPixmap ImageList::ListImage(int position) const
+QPixmap ImageList::ListImage(int position, qreal devicePixelRatio) const
 {
     if (position < 1 || position > Count())
         return {};
-    return QPixmap(folder_ + QLatin1Char('/') + keys_[position - 1], "JPG");
+    QString path = folder_ + QLatin1Char('/') + keys_[position - 1];
+    if (devicePixelRatio > 1) {
+        path.insert(path.size() - 4, QLatin1String("@2x"));
+        QPixmap sharp(path, "JPG");
+        // At other ratios than 2 the drawing is resampled here to the screen's pixels: scaled while
+        // it is painted it would lose its one-pixel lines.
+        const QSize onScreen = (QSizeF(sharp.size()) / 2 * devicePixelRatio).toSize();
+        if (!sharp.isNull() && onScreen != sharp.size())
+            sharp = sharp.scaled(onScreen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        sharp.setDevicePixelRatio(devicePixelRatio);
+        return sharp;
+    }
+    return QPixmap(path, "JPG");
 }
 
 ImageList MakeArtworkList()

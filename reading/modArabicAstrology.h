@@ -49,7 +49,10 @@ public:
     QSize ImageSize() const { return imageSize_; }
     QString Key(int position) const;
     // The picture whole, in its own size; a null pixmap outside 1..Count or when it cannot be read.
-    QPixmap ListImage(int position) const;
+    // For a screen of device pixel ratio above 1 it is the sharper drawing with twice the pixels
+    // (<key>@2x.jpg), resampled to the ratio if that is not 2, and carries the ratio: the same size
+    // in logical pixels.
+    QPixmap ListImage(int position, qreal devicePixelRatio = 1) const;
 
 private:
     QString folder_;

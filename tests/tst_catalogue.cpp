@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <utility>
+
 using modArabicAstrology::FillSignCatalogue;
 using modArabicAstrology::Tables;
 
@@ -121,6 +123,19 @@ private slots:
         QCOMPARE(arabic.Key(index + 1), key);
         QCOMPARE(artworks.ListImage(index + 1).size(), QSize(200, 200));
         QCOMPARE(arabic.ListImage(index + 1).size(), arabicSize);
+        // On a high-density screen: the sharp drawing at the same logical size, at 150 % resampled to
+        // the screen's pixels.
+        for (const auto &[list, logical] : {std::pair{&artworks, QSize(200, 200)}, {&arabic, arabicSize}}) {
+            const QPixmap sharp = list->ListImage(index + 1, 2);
+            QCOMPARE(sharp.devicePixelRatio(), 2.0);
+            QCOMPARE(sharp.size(), logical * 2);
+            QCOMPARE(sharp.deviceIndependentSize(), QSizeF(logical));
+            const QPixmap between = list->ListImage(index + 1, 1.5);
+            QCOMPARE(between.devicePixelRatio(), 1.5);
+            QCOMPARE(between.size(), (QSizeF(logical) * 1.5).toSize());
+            QCOMPARE(between.deviceIndependentSize().toSize(), logical);
+            QCOMPARE(list->ListImage(index + 1, 1).devicePixelRatio(), 1.0);
+        }
         QVERIFY(!artworks.ListImage(index + 1).toImage().isGrayscale());
     }
 

@@ -96,7 +96,18 @@ void CentreOnScreen(QWidget *window)
 
 const QPixmap &ApplicationIconPicture()
 {
-    static const QPixmap picture(QStringLiteral(":/pictures/icon-32.png"));
+    // On a high-density screen the drawing with twice the pixels, at the same logical size.
+    static const QPixmap picture = [] {
+        const qreal ratio = qApp->devicePixelRatio();
+        if (ratio <= 1)
+            return QPixmap(QStringLiteral(":/pictures/icon-32.png"));
+        QPixmap sharp(QStringLiteral(":/pictures/icon-32@2x.png"));
+        if (ratio != 2)
+            sharp = sharp.scaled(QSizeF(32 * ratio, 32 * ratio).toSize(), Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
+        sharp.setDevicePixelRatio(ratio);
+        return sharp;
+    }();
     return picture;
 }
 

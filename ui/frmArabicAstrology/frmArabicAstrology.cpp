@@ -18,7 +18,7 @@ void ShowSizedToPicture(QLabel *box, const QPixmap &picture)
 {
     box->setPixmap(picture);
     const int border = box->frameWidth();
-    box->resize(picture.size() + QSize(2 * border, 2 * border));
+    box->resize(picture.deviceIndependentSize().toSize() + QSize(2 * border, 2 * border));
 }
 
 } // namespace
@@ -48,8 +48,8 @@ frmArabicAstrology::frmArabicAstrology(QWidget *parent)
                                       QStringLiteral("lblLabel(2)"), QStringLiteral("lblLabel(3)"),
                                       QStringLiteral("lblResult(0)"), QStringLiteral("lblResult(1)"),
                                       QStringLiteral("lblResult(2)")});
-    ShowSizedToPicture(ui->picZodiac, IMG2_.ListImage(PositionShownAtCreation));
-    ShowSizedToPicture(ui->picArabic, IMG_.ListImage(PositionShownAtCreation));
+    ShowSizedToPicture(ui->picZodiac, IMG2_.ListImage(PositionShownAtCreation, devicePixelRatioF()));
+    ShowSizedToPicture(ui->picArabic, IMG_.ListImage(PositionShownAtCreation, devicePixelRatioF()));
 
     connect(ui->cmdBack, &QPushButton::clicked, this, &frmArabicAstrology::cmdBack_Click);
     connect(ui->mnuBack, &QAction::triggered, this, &frmArabicAstrology::cmdBack_Click);

@@ -15,6 +15,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::f
     setWindowModality(Qt::ApplicationModal);
     setWindowIcon(WindowSupport::ApplicationIcon());
     WindowSupport::MakeFixedWindow(this, WindowSupport::TitleButtons::CloseOnly);
+    WindowSupport::PressFocusedButtonOnReturn(this);
     WindowSupport::NameArrayMember(ui->Line1_2, QStringLiteral("Line1"), 2);
 
     ui->Picture1->setPixmap(WindowSupport::ApplicationIconPicture());

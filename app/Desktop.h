@@ -15,6 +15,9 @@ public:
     enum class Icon { Error, Information };
     enum class Buttons { Ok, YesNo };
     enum class Answer { Ok, Yes, No };
+    // Where a message opens: with the program's windows, or above every window on the desktop (for a
+    // message shown before the program has a window, which another program's window could hide).
+    enum class Placement { WithProgram, AboveOthers };
 
     struct FileRequest {
         QString title;
@@ -27,7 +30,8 @@ public:
     virtual ~Desktop();
 
     // A modal message titled with the application title; returns the button pressed.
-    virtual Answer showMessage(const QString &text, Icon icon, Buttons buttons = Buttons::Ok) = 0;
+    virtual Answer showMessage(const QString &text, Icon icon, Buttons buttons = Buttons::Ok,
+                               Placement placement = Placement::WithProgram) = 0;
     // Hands an address to the default browser and returns at once; failures go unnoticed.
     virtual void openAddress(const QString &address) = 0;
     // The chosen path, or nothing when the user cancelled.

@@ -30,7 +30,9 @@ bool StartUp()
 {
     Desktop &d = desktop();
     if (d.anotherCopyRunning()) {
-        d.showMessage(QStringLiteral("Application is already running"), Desktop::Icon::Information);
+        // The first copy's closing window stays above all others and would hide a message beneath it.
+        d.showMessage(QStringLiteral("Application is already running"), Desktop::Icon::Information,
+                      Desktop::Buttons::Ok, Desktop::Placement::AboveOthers);
         ShutDown();
         return false;
     }

@@ -56,7 +56,7 @@ QtDesktop::QtDesktop()
 
 QtDesktop::~QtDesktop() = default;
 
-Desktop::Answer QtDesktop::showMessage(const QString &text, Icon icon, Buttons buttons)
+Desktop::Answer QtDesktop::showMessage(const QString &text, Icon icon, Buttons buttons, Placement placement)
 {
     // A carriage return alone breaks the line, as it does in the messages' original wording.
     QString shown = text;
@@ -65,6 +65,8 @@ Desktop::Answer QtDesktop::showMessage(const QString &text, Icon icon, Buttons b
     QMessageBox box(icon == Icon::Error ? QMessageBox::Critical : QMessageBox::Information,
                     ApplicationTitle(), shown, QMessageBox::NoButton, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    if (placement == Placement::AboveOthers)
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     if (buttons == Buttons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);

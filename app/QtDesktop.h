@@ -11,7 +11,7 @@ public:
     QtDesktop();
     ~QtDesktop() override;
 
-    Answer showMessage(const QString &text, Icon icon, Buttons buttons) override;
+    Answer showMessage(const QString &text, Icon icon, Buttons buttons, Placement placement) override;
     void openAddress(const QString &address) override;
     std::optional<QString> chooseFileToOpen(const FileRequest &request) override;
     void clearClipboard() override;

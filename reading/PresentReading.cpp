@@ -21,8 +21,11 @@ void PresentReading(const QString &signName)
     window.SetResult(1, t.ShortArabicNames[i]);
     window.SetResult(2, t.LongArabicNames[i]);
     window.SetDescription(t.Descriptions[i]);
-    window.SetArabicPicture(window.IMG().ListImage(i + 1, window.devicePixelRatioF()));
-    window.SetZodiacPicture(window.IMG2().ListImage(i + 1, window.devicePixelRatioF()));
+    window.SetArabicPicture(window.IMG().ListImage(i + 1, window.devicePixelRatioF()),
+                            QStringLiteral("%1 in Arabic script").arg(t.ShortArabicNames[i]));
+    window.SetZodiacPicture(
+        window.IMG2().ListImage(i + 1, window.devicePixelRatioF()),
+        QStringLiteral("%1, %2: the constellation").arg(t.WesternNames[i], EnglishMeanings()[i]));
 }
 
 } // namespace modArabicAstrology

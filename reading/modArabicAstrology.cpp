@@ -67,6 +67,15 @@ void FillSignCatalogue()
                               u"Al Haus"_s, u"Al Hadiy"_s, u"Ad Halw"_s,  u"Al Hut"_s};
 }
 
+const std::array<QString, SignCount> &EnglishMeanings()
+{
+    static const std::array<QString, SignCount> meanings = {
+        u"the Ram"_s,    u"the Bull"_s,   u"the Twins"_s,        u"the Crab"_s,
+        u"the Lion"_s,   u"the Virgin"_s, u"the Scales"_s,       u"the Scorpion"_s,
+        u"the Archer"_s, u"the Goat"_s,   u"the Water Bearer"_s, u"the Fishes"_s};
+    return meanings;
+}
+
 QStringList PictureKeys()
 {
     QStringList keys;

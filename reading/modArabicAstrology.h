@@ -30,6 +30,10 @@ void FillSignCatalogue();
 // a name that is not exactly one of them changes nothing. Never shows a window.
 void PresentReading(const QString &signName);
 
+// What each western sign name means ("the Ram" for Aries), in sign order: said for the artwork to those
+// who cannot see it.
+const std::array<QString, SignCount> &EnglishMeanings();
+
 // Paragraphs one per line; adjacent lines are joined by a line break (CR LF), lines with one empty
 // line between them by a blank line (CR LF CR LF).
 QString JoinParagraphs(const QString &source);

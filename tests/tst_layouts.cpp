@@ -66,6 +66,7 @@ QStringList focusChain(QWidget *window, QWidget *first)
 enum class Sizing {
     Fixed,     // exactly as laid out
     ToText,    // a label sized to its caption: only its top-left corner stays
+    ToTextEnd, // a label sized to its caption that ends where it was drawn to end: its top-right corner stays
     Wraps,     // a wrapped label, which grows downwards when this font needs more lines
     ToPicture, // a picture box that takes the size of its picture
 };
@@ -395,14 +396,14 @@ private slots:
             {"Label1", "frmAbout", "QLabel", Unfixed, {810, 390, 6135, 585}, Wraps, DeepBlue},
             {"Label2", "frmAbout", "QLabel", "Zarandel v1.15", {810, 150, 2865, 240}, ToText, Navy},
             {"lblCobrand", "frmAbout", "QLabel", "Click here for more details", {4620, 1845, 2295, 195},
-             ToText, Black},
+             ToTextEnd, Black},
             {"Label3", "frmAbout", "QLabel",
              "Home Business Opportunity. Start your own Internet business and make money online. Get "
              "this software fully branded for your website.",
              {120, 1410, 6795, 435}, Wraps, Navy},
             {"lblHomePage", "frmAbout", "QLabel",
              QStringLiteral("Click here to visit %1").arg(QString::fromUtf16(modHelp::SiteAddress)),
-             {2865, 1095, 4050, 195}, ToText, Black},
+             {2865, 1095, 4050, 195}, ToTextEnd, Black},
         });
 
         // The three cmdExit buttons and txtMessage lie below the client area of their containers.
@@ -471,7 +472,10 @@ private slots:
         if (!caption.isNull())
             QCOMPARE(captionOf(control), caption);
 
-        QCOMPARE(control->pos(), geometry.topLeft());
+        if (sizing == Sizing::ToTextEnd)
+            QCOMPARE(QPoint(control->geometry().right(), control->y()), geometry.topRight());
+        else
+            QCOMPARE(control->pos(), geometry.topLeft());
         if (sizing == Sizing::Fixed)
             QCOMPARE(control->size(), geometry.size());
         if (sizing == Sizing::Wraps) {

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -87,6 +89,39 @@ private slots:
         QVERIFY(!native);
         QCOMPARE(title, request.title);
         QCOMPARE(result, QDir::toNativeSeparators(QDir(folder.path()).absoluteFilePath(chosen)));
+    }
+
+    // The message a second copy shows before it has a window of its own goes above every window, the
+    // first copy's closing window included; other messages open with the program's windows.
+    void messagePlacement_data()
+    {
+        QTest::addColumn<Desktop::Placement>("placement");
+        QTest::addColumn<bool>("onTop");
+        QTest::newRow("above others") << Desktop::Placement::AboveOthers << true;
+        QTest::newRow("with the program") << Desktop::Placement::WithProgram << false;
+    }
+
+    void messagePlacement()
+    {
+        QFETCH(Desktop::Placement, placement);
+        QFETCH(bool, onTop);
+        QString shown;
+        bool shownOnTop = !onTop;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            shown = box->windowTitle() + ": " + box->text();
+            shownOnTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            box->button(QMessageBox::Ok)->click();
+        });
+        QtDesktop desktop;
+        const Desktop::Answer answer =
+            desktop.showMessage(QStringLiteral("Application is already running"), Desktop::Icon::Information,
+                                Desktop::Buttons::Ok, placement);
+        QCOMPARE(answer, Desktop::Answer::Ok);
+        QCOMPARE(shown, QStringLiteral("Zarandel: Application is already running"));
+        QCOMPARE(shownOnTop, onTop);
     }
 
     // What another program put on the clipboard is not ours to empty (this platform's clipboard never

@@ -80,8 +80,9 @@ private slots:
     {
         recording->otherCopyRunning = true;
         QVERIFY(!Lifecycle::StartUp());
+        // Above every window: the first copy's closing window stays on top of the others.
         const RecordingDesktop::Message said{"Application is already running", Desktop::Icon::Information,
-                                             Desktop::Buttons::Ok};
+                                             Desktop::Buttons::Ok, Desktop::Placement::AboveOthers};
         QCOMPARE(recording->messages, QList<RecordingDesktop::Message>{said});
         QCOMPARE(recording->endRequests, 1);
         QCOMPARE(recording->reseeds, 0);

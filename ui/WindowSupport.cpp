@@ -6,10 +6,12 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPixmapCache>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace WindowSupport {
 
@@ -35,14 +37,19 @@ protected:
         auto *label = static_cast<QLabel *>(watched);
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonDblClick: {
+            if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+                return false;
+            // The second press of a double click ends no click of its own: one page a click.
+            secondOfDouble_ = event->type() == QEvent::MouseButtonDblClick;
             // Taking the press makes the release come here too, even over a label in front of another.
-            return static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+            return true;
+        }
         case QEvent::MouseButtonRelease: {
             auto *mouse = static_cast<QMouseEvent *>(event);
             if (mouse->button() != Qt::LeftButton)
                 return false;
-            if (label->rect().contains(mouse->position().toPoint()))
+            if (!std::exchange(secondOfDouble_, false) && label->rect().contains(mouse->position().toPoint()))
                 handler_();
             return true;
         }
@@ -53,6 +60,7 @@ protected:
 
 private:
     std::function<void()> handler_;
+    bool secondOfDouble_ = false;
 };
 
 } // namespace
@@ -185,6 +193,13 @@ void FitCaptions(QWidget *window, const QStringList &sizedToText)
                 label->resize(label->width(), needed);
         }
     }
+}
+
+void PressFocusedButtonOnReturn(QWidget *window)
+{
+    // Qt does this only in dialogs; elsewhere it takes the button's own say-so.
+    for (QPushButton *button : window->findChildren<QPushButton *>())
+        button->setAutoDefault(true);
 }
 
 void OnClick(QLabel *label, std::function<void()> handler)

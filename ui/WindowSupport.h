@@ -47,7 +47,12 @@ void NameArrayMember(QWidget *member, const QString &array, int index);
 // the one the windows were drawn with) grows downwards, so that no caption is ever cut off.
 void FitCaptions(QWidget *window, const QStringList &sizedToText);
 
-// Calls `handler` when the label is clicked: pressed and released over it with the left button.
+// Return and Enter press the push button that has the focus, in every kind of window, as they do on the
+// desktop the program comes from; a box that takes text keeps those keys to itself.
+void PressFocusedButtonOnReturn(QWidget *window);
+
+// Calls `handler` when the label is clicked: pressed and released over it with the left button. A double
+// click is one click.
 void OnClick(QLabel *label, std::function<void()> handler);
 
 } // namespace WindowSupport

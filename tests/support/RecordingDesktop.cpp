@@ -1,8 +1,9 @@
 #include "RecordingDesktop.h"
 
-Desktop::Answer RecordingDesktop::showMessage(const QString &text, Icon icon, Buttons buttons)
+Desktop::Answer RecordingDesktop::showMessage(const QString &text, Icon icon, Buttons buttons,
+                                              Placement placement)
 {
-    messages.append({text, icon, buttons});
+    messages.append({text, icon, buttons, placement});
     if (!answers.empty()) {
         const Answer answer = answers.front();
         answers.pop_front();

@@ -14,6 +14,7 @@ public:
         QString text;
         Icon icon = Icon::Information;
         Buttons buttons = Buttons::Ok;
+        Placement placement = Placement::WithProgram;
         bool operator==(const Message &) const = default;
     };
 
@@ -39,7 +40,7 @@ public:
     int endRequests = 0;
     QList<QWidget *> keptOnTop;
 
-    Answer showMessage(const QString &text, Icon icon, Buttons buttons) override;
+    Answer showMessage(const QString &text, Icon icon, Buttons buttons, Placement placement) override;
     void openAddress(const QString &address) override { addresses.append(address); }
     std::optional<QString> chooseFileToOpen(const FileRequest &request) override;
     void clearClipboard() override;

@@ -14,9 +14,10 @@ namespace {
 // The position both lists show before a reading fills the window.
 constexpr int PositionShownAtCreation = 11;
 
-void ShowSizedToPicture(QLabel *box, const QPixmap &picture)
+void ShowSizedToPicture(QLabel *box, const QPixmap &picture, const QString &spokenAs)
 {
     box->setPixmap(picture);
+    box->setAccessibleName(spokenAs);
     const int border = box->frameWidth();
     box->resize(picture.deviceIndependentSize().toSize() + QSize(2 * border, 2 * border));
 }
@@ -34,6 +35,7 @@ frmArabicAstrology::frmArabicAstrology(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(WindowSupport::ApplicationIcon());
     WindowSupport::MakeFixedWindow(this, WindowSupport::TitleButtons::MinimizeAndClose);
+    WindowSupport::PressFocusedButtonOnReturn(this);
 
     lblLabel = {ui->lblLabel_0, ui->lblLabel_1, ui->lblLabel_2, ui->lblLabel_3};
     for (int i = 0; i < 4; ++i)
@@ -48,8 +50,11 @@ frmArabicAstrology::frmArabicAstrology(QWidget *parent)
                                       QStringLiteral("lblLabel(2)"), QStringLiteral("lblLabel(3)"),
                                       QStringLiteral("lblResult(0)"), QStringLiteral("lblResult(1)"),
                                       QStringLiteral("lblResult(2)")});
-    ShowSizedToPicture(ui->picZodiac, IMG2_.ListImage(PositionShownAtCreation, devicePixelRatioF()));
-    ShowSizedToPicture(ui->picArabic, IMG_.ListImage(PositionShownAtCreation, devicePixelRatioF()));
+    // Every reading names its pictures; these names only stand in until the first one.
+    ShowSizedToPicture(ui->picZodiac, IMG2_.ListImage(PositionShownAtCreation, devicePixelRatioF()),
+                       QStringLiteral("The constellation of the sign"));
+    ShowSizedToPicture(ui->picArabic, IMG_.ListImage(PositionShownAtCreation, devicePixelRatioF()),
+                       QStringLiteral("The name of the sign in Arabic script"));
 
     connect(ui->cmdBack, &QPushButton::clicked, this, &frmArabicAstrology::cmdBack_Click);
     connect(ui->mnuBack, &QAction::triggered, this, &frmArabicAstrology::cmdBack_Click);
@@ -80,6 +85,8 @@ void frmArabicAstrology::SetResult(int index, const QString &caption)
 {
     lblResult[index]->setText(caption);
     lblResult[index]->adjustSize();
+    // Each value sits beside the caption of the same index; a listener hears the two together.
+    lblResult[index]->setAccessibleName(QStringLiteral("%1: %2").arg(lblLabel[index]->text(), caption));
 }
 
 void frmArabicAstrology::SetDescription(const QString &text)
@@ -87,14 +94,14 @@ void frmArabicAstrology::SetDescription(const QString &text)
     ui->RTB->setPlainText(text);
 }
 
-void frmArabicAstrology::SetArabicPicture(const QPixmap &picture)
+void frmArabicAstrology::SetArabicPicture(const QPixmap &picture, const QString &spokenAs)
 {
-    ShowSizedToPicture(ui->picArabic, picture);
+    ShowSizedToPicture(ui->picArabic, picture, spokenAs);
 }
 
-void frmArabicAstrology::SetZodiacPicture(const QPixmap &picture)
+void frmArabicAstrology::SetZodiacPicture(const QPixmap &picture, const QString &spokenAs)
 {
-    ShowSizedToPicture(ui->picZodiac, picture);
+    ShowSizedToPicture(ui->picZodiac, picture, spokenAs);
 }
 
 void frmArabicAstrology::cmdBack_Click()

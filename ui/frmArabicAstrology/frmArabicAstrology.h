@@ -23,11 +23,12 @@ public:
     const ImageList &IMG() const { return IMG_; }
     const ImageList &IMG2() const { return IMG2_; }
 
-    // The reading's values; each label and picture box follows the size of what it shows.
+    // The reading's values; each label and picture box follows the size of what it shows. A picture
+    // comes with the words a screen reader says for it.
     void SetResult(int index, const QString &caption);
     void SetDescription(const QString &text);
-    void SetArabicPicture(const QPixmap &picture);
-    void SetZodiacPicture(const QPixmap &picture);
+    void SetArabicPicture(const QPixmap &picture, const QString &spokenAs);
+    void SetZodiacPicture(const QPixmap &picture, const QString &spokenAs);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -9,12 +9,14 @@
 #include "birth/SavedReading.h"
 #include "links/modHelp.h"
 #include "reading/modArabicAstrology.h"
+#include "ui/Accessibility.h"
 #include "ui/WindowSupport.h"
 
 #include <QCloseEvent>
 
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::frmMain>())
 {
+    Accessibility::AnnounceListsByName(); // before the lists exist
     ui->setupUi(this);
     WindowSupport::ApplyExactFontSizes(this);
     // The unavailable item keeps its action but leaves the bar: a hidden bar item still claims its access
@@ -23,6 +25,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui:
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(WindowSupport::ApplicationIcon());
     WindowSupport::MakeFixedWindow(this, WindowSupport::TitleButtons::CloseOnly);
+    WindowSupport::PressFocusedButtonOnReturn(this);
 
     lblLabel = {ui->lblLabel_0, ui->lblLabel_1, ui->lblLabel_2};
     for (int i = 0; i < 3; ++i)

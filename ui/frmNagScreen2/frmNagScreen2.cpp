@@ -52,6 +52,7 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QWidget(parent), ui(std::make_un
     ui->setupUi(this);
     WindowSupport::ApplyExactFontSizes(this);
     WindowSupport::MakeFixedWindow(this, WindowSupport::TitleButtons::CloseOnly);
+    WindowSupport::PressFocusedButtonOnReturn(this);
     cmdExit = {ui->cmdExit_0, ui->cmdExit_1, ui->cmdExit_2};
     for (int i = 0; i < 3; ++i)
         WindowSupport::NameArrayMember(cmdExit[i], QStringLiteral("cmdExit"), i);
@@ -64,9 +65,13 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QWidget(parent), ui(std::make_un
     connect(ui->cmdSubmit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
     connect(ui->Check1, &QPushButton::clicked, this, &frmNagScreen2::Check1_Click);
     WindowSupport::OnClick(ui->lblGoToHome, &modHelp::OpenSoftwaresPage);
-    for (const HintBox &hint : HintBoxes())
+    for (const HintBox &hint : HintBoxes()) {
+        auto *box = findChild<QWidget *>(QLatin1String(hint.name));
+        // The hint goes when the box takes the focus; a screen reader keeps saying it.
+        box->setAccessibleName(hint.hint);
         if (hint.refusesSpace)
-            findChild<QWidget *>(QLatin1String(hint.name))->installEventFilter(this);
+            box->installEventFilter(this);
+    }
     focusWatch = connect(qApp, &QApplication::focusChanged, this, &frmNagScreen2::FocusMoved);
 
     Form_Load();

@@ -29,7 +29,7 @@ void CloseIfOpen(QWidget *window)
 bool StartUp()
 {
     Desktop &d = desktop();
-    if (d.anotherCopyRunning()) {
+    if (!d.claimOnlyCopy()) {
         // The first copy's closing window stays above all others and would hide a message beneath it.
         d.showMessage(QStringLiteral("Application is already running"), Desktop::Icon::Information,
                       Desktop::Buttons::Ok, Desktop::Placement::AboveOthers);

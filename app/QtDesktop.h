@@ -22,8 +22,11 @@ public:
     void reseedRandom() override;
     float nextRandom() override;
     void keepAboveOthers(QWidget *window) override;
-    bool anotherCopyRunning() override;
+    bool claimOnlyCopy() override;
     void endProgram() override;
+
+    // Where the setting lives outside Windows (empty on Windows, where it is the registry).
+    [[nodiscard]] static QString SettingsFile();
 
 private:
     std::mt19937 m_generator;

@@ -14,7 +14,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -63,19 +62,10 @@ void pressOn(QWidget *control, Qt::Key key)
 
 } // namespace
 
-class AccessTest : public QObject {
+class AccessTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(folder.isValid());
-        useScratchSettings(folder.path());
-    }
-
-    void init() { recording = &installRecordingDesktop(); }
-    void cleanup() { closeAllWindows(); }
-
     void returnPressesTheFocusedButton_data()
     {
         QTest::addColumn<QString>("window");
@@ -270,9 +260,6 @@ private:
         seen << "windows: " + visibleWindows().join(", ");
         return seen;
     }
-
-    QTemporaryDir folder;
-    RecordingDesktop *recording = nullptr;
 };
 
 QTEST_MAIN(AccessTest)

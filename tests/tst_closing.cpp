@@ -9,30 +9,21 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {} // namespace
 
-class ClosingTest : public QObject {
+class ClosingTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(folder.isValid());
-        useScratchSettings(folder.path());
-    }
-
     void init()
     {
-        recording = &installRecordingDesktop();
+        WindowTest::init();
         Windows::ShowClosingWindow();
         closing = Windows::ExistingClosingWindow();
         QApplication::setActiveWindow(closing);
     }
-
-    void cleanup() { closeAllWindows(); }
 
     void startsWithItsHints()
     {
@@ -303,8 +294,6 @@ private slots:
     }
 
 private:
-    QTemporaryDir folder;
-    RecordingDesktop *recording = nullptr;
     frmNagScreen2 *closing = nullptr;
 };
 

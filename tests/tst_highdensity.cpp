@@ -10,14 +10,11 @@
 
 #include <QTest>
 
-class HighDensityTest : public QObject {
+class HighDensityTest : public WindowTest {
     Q_OBJECT
 
 private slots:
     void initTestCase() { QCOMPARE(qApp->devicePixelRatio(), 2.0); }
-
-    void init() { installRecordingDesktop(); }
-    void cleanup() { closeAllWindows(); }
 
     void picturesAreTheSharpOnesAtTheirLogicalSize_data()
     {

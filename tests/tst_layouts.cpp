@@ -20,7 +20,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -205,18 +204,10 @@ QStringList menuOutline(const QMenuBar *bar)
 
 Q_DECLARE_METATYPE(Sizing)
 
-class LayoutsTest : public QObject {
+class LayoutsTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(folder.isValid());
-        useScratchSettings(folder.path());
-        recording = &installRecordingDesktop();
-    }
-    void cleanup() { closeAllWindows(); }
-
     void windows_data()
     {
         QTest::addColumn<QString>("window");
@@ -525,8 +516,6 @@ private slots:
     }
 
 private:
-    QTemporaryDir folder;
-    RecordingDesktop *recording = nullptr;
 };
 
 QTEST_MAIN(LayoutsTest)

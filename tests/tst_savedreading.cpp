@@ -42,17 +42,11 @@ QStringList date(const char *month, const char *day, const char *year)
 
 } // namespace
 
-class SavedReadingTest : public QObject {
+class SavedReadingTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(folder.isValid());
-        useScratchSettings(folder.path());
-    }
-    void init() { recording = &installRecordingDesktop(); }
-    void cleanup() { closeAllWindows(); }
+    void initTestCase() { QVERIFY(folder.isValid()); }
 
     void open_data()
     {
@@ -231,7 +225,6 @@ private slots:
 
 private:
     QTemporaryDir folder;
-    RecordingDesktop *recording = nullptr;
 };
 
 QTEST_MAIN(SavedReadingTest)

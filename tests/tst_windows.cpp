@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -36,24 +35,11 @@ QString frontPromotion(QWidget *input)
 
 } // namespace
 
-class WindowsTest : public QObject {
+// Every start-up here is a first run (the recording desktop starts with no setting), so none asks anything.
+class WindowsTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(settingsFolder.isValid());
-        useScratchSettings(settingsFolder.path());
-    }
-
-    void init()
-    {
-        // The first start stores today's reminder date, so no start-up here asks anything.
-        recording = &installRecordingDesktop();
-    }
-
-    void cleanup() { closeAllWindows(); }
-
     void startUpShowsAFreshInputWindow()
     {
         QVERIFY(Lifecycle::StartUp());
@@ -471,8 +457,6 @@ private slots:
     }
 
 private:
-    QTemporaryDir settingsFolder;
-    RecordingDesktop *recording = nullptr;
 };
 
 QTEST_MAIN(WindowsTest)

@@ -33,12 +33,15 @@ void RecordingDesktop::clearClipboard()
 
 QString RecordingDesktop::readSetting(const QString &section, const QString &key, const QString &fallback)
 {
-    return ReadUserSetting(section, key, fallback);
+    return settings.value(section + QLatin1Char('/') + key, fallback);
 }
 
 bool RecordingDesktop::writeSetting(const QString &section, const QString &key, const QString &value)
 {
-    return !settingsWritesFail && WriteUserSetting(section, key, value);
+    if (settingsWritesFail)
+        return false;
+    settings.insert(section + QLatin1Char('/') + key, value);
+    return true;
 }
 
 float RecordingDesktop::nextRandom()

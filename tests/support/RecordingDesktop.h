@@ -4,6 +4,7 @@
 
 #include "app/Desktop.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <deque>
@@ -27,6 +28,8 @@ public:
     QDate fixedToday{2026, 12, 12};
     QLocale fixedLocale{QLocale::English, QLocale::UnitedStates};
     bool settingsWritesFail = false;
+    // The per-user settings, by "section/key".
+    QHash<QString, QString> settings;
     bool otherCopyRunning = false;
     // Whether the clipboard holds what this program put there.
     bool clipboardOwned = false;
@@ -51,7 +54,7 @@ public:
     void reseedRandom() override { ++reseeds; }
     float nextRandom() override;
     void keepAboveOthers(QWidget *window) override { keptOnTop.append(window); }
-    bool anotherCopyRunning() override { return otherCopyRunning; }
+    bool claimOnlyCopy() override { return !otherCopyRunning; }
     void endProgram() override { ++endRequests; }
 
     QStringList messageTexts() const;

@@ -5,17 +5,18 @@
 #include "ui/frmMain/frmMain.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 
-void useScratchSettings(const QString &folder)
+void WindowTest::init()
 {
-    // The registry's place on Windows, the configuration folder elsewhere.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
+    recording = &installRecordingDesktop();
+}
+
+void WindowTest::cleanup()
+{
+    closeAllWindows();
 }
 
 void settle()

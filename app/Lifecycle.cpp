@@ -1,7 +1,7 @@
 #include "Lifecycle.h"
 
 #include "app/Desktop.h"
-#include "app/Windows.h"
+#include "app/WindowRegistry.h"
 #include "links/modHelp.h"
 #include "ui/frmAbout/frmAbout.h"
 #include "ui/frmArabicAstrology/frmArabicAstrology.h"
@@ -38,7 +38,7 @@ bool StartUp()
     }
     d.reseedRandom();
     modHelp::RemindOfUpdate();
-    Windows::ShowInputWindow();
+    WindowRegistry::ShowInputWindow();
     CoBrand_Randomize();
     return true;
 }
@@ -48,7 +48,7 @@ void CoBrand_Randomize()
     const double r = desktop().nextRandom();
     // lrint rounds a value halfway between two whole numbers to the even one.
     const long n = std::lrint(6.0 * r + 1.0);
-    frmMain *input = Windows::ExistingInputWindow();
+    frmMain *input = WindowRegistry::ExistingInputWindow();
     if (!input)
         return;
     if (n == 1 || n == 3 || n == 5)
@@ -63,10 +63,10 @@ void ShutDown()
     if (shuttingDown)
         return;
     shuttingDown = true;
-    CloseIfOpen(Windows::ExistingAboutWindow());
-    CloseIfOpen(Windows::ExistingResultWindow());
-    CloseIfOpen(Windows::ExistingInputWindow());
-    CloseIfOpen(Windows::ExistingClosingWindow());
+    CloseIfOpen(WindowRegistry::ExistingAboutWindow());
+    CloseIfOpen(WindowRegistry::ExistingResultWindow());
+    CloseIfOpen(WindowRegistry::ExistingInputWindow());
+    CloseIfOpen(WindowRegistry::ExistingClosingWindow());
     desktop().endProgram();
     shuttingDown = false;
 }

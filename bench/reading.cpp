@@ -9,7 +9,7 @@
 #include "app/Desktop.h"
 #include "app/Lifecycle.h"
 #include "app/QtDesktop.h"
-#include "app/Windows.h"
+#include "app/WindowRegistry.h"
 #include "ui/WindowSupport.h"
 #include "ui/frmArabicAstrology/frmArabicAstrology.h"
 #include "ui/frmMain/frmMain.h"
@@ -161,7 +161,7 @@ int main(int argc, char *argv[])
             std::printf("resident_at %d %ld\n", i, ResidentKiB());
             std::fflush(stdout);
         }
-        frmMain *input = Windows::ExistingInputWindow();
+        frmMain *input = WindowRegistry::ExistingInputWindow();
         auto *name = Find<QLineEdit>(input, "txtName");
         QTest::keyClicks(name, QStringLiteral("Benchmark"));
         // Every sign in turn, so that every picture is decoded at some point.
@@ -172,7 +172,7 @@ int main(int argc, char *argv[])
         QTest::mouseClick(Find<QPushButton>(input, "cmdNext"), Qt::LeftButton);
         const qint64 painted = watch.Wait();
         if (painted < 0) {
-            Describe(Windows::ExistingResultWindow(), i);
+            Describe(WindowRegistry::ExistingResultWindow(), i);
             Fail("the result window was never painted");
         }
         std::printf("next %s %.3f\n", i == 0 ? "first" : "again", double(painted - clicked) / 1e6);
@@ -180,9 +180,9 @@ int main(int argc, char *argv[])
 
         QTest::qWait(30);
         watch.Arm("frmMain");
-        QTest::mouseClick(Find<QPushButton>(Windows::ExistingResultWindow(), "cmdBack"), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(WindowRegistry::ExistingResultWindow(), "cmdBack"), Qt::LeftButton);
         if (watch.Wait() < 0) {
-            Describe(Windows::ExistingInputWindow(), i);
+            Describe(WindowRegistry::ExistingInputWindow(), i);
             Fail("the input window was never painted again");
         }
     }

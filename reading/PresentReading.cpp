@@ -1,7 +1,7 @@
 // The one road from a western sign name to the result window's contents.
 #include "modArabicAstrology.h"
 
-#include "app/Windows.h"
+#include "app/WindowRegistry.h"
 #include "ui/frmArabicAstrology/frmArabicAstrology.h"
 
 namespace modArabicAstrology {
@@ -16,7 +16,7 @@ void PresentReading(const QString &signName)
     if (i == SignCount)
         return;
 
-    frmArabicAstrology &window = Windows::ResultWindow();
+    frmArabicAstrology &window = WindowRegistry::ResultWindow();
     window.SetResult(0, t.WesternNames[i]);
     window.SetResult(1, t.ShortArabicNames[i]);
     window.SetResult(2, t.LongArabicNames[i]);

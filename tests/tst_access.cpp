@@ -4,7 +4,7 @@
 #include "WindowTesting.h"
 
 #include "app/Lifecycle.h"
-#include "app/Windows.h"
+#include "app/WindowRegistry.h"
 #include "ui/frmArabicAstrology/frmArabicAstrology.h"
 #include "ui/frmMain/frmMain.h"
 #include "ui/frmNagScreen2/frmNagScreen2.h"
@@ -24,22 +24,22 @@ QWidget *openWindow(const QString &window)
 {
     if (!Lifecycle::StartUp())
         return nullptr;
-    QWidget *w = Windows::ExistingInputWindow();
+    QWidget *w = WindowRegistry::ExistingInputWindow();
     if (window.startsWith("result")) {
         if (window.endsWith("aries"))
             askForReading("Amira", 21, "March", 1970);
         else
             askForReading("Amira", 5, "January", 1990);
         settle();
-        w = Windows::ExistingResultWindow();
+        w = WindowRegistry::ExistingResultWindow();
     } else if (window == "about") {
         QApplication::setActiveWindow(w);
-        Windows::ShowAboutWindow();
+        WindowRegistry::ShowAboutWindow();
         w = QApplication::activeModalWidget();
     } else if (window == "closing") {
         w->close();
         settle();
-        w = Windows::ExistingClosingWindow();
+        w = WindowRegistry::ExistingClosingWindow();
     }
     QApplication::setActiveWindow(w);
     return w;

@@ -2,7 +2,7 @@
 #include "RecordingDesktop.h"
 #include "WindowTesting.h"
 
-#include "app/Windows.h"
+#include "app/WindowRegistry.h"
 #include "links/modTellAFriend.h"
 #include "ui/frmNagScreen2/frmNagScreen2.h"
 
@@ -20,8 +20,8 @@ private slots:
     void init()
     {
         WindowTest::init();
-        Windows::ShowClosingWindow();
-        closing = Windows::ExistingClosingWindow();
+        WindowRegistry::ShowClosingWindow();
+        closing = WindowRegistry::ExistingClosingWindow();
         QApplication::setActiveWindow(closing);
     }
 
@@ -265,10 +265,10 @@ private slots:
     void aboutWindow()
     {
         QFETCH(QString, how);
-        Windows::HideClosingWindow();
-        Windows::ShowInputWindow();
+        WindowRegistry::HideClosingWindow();
+        WindowRegistry::ShowInputWindow();
         for (int opening = 0; opening < 2; ++opening) {
-            Windows::ShowAboutWindow();
+            WindowRegistry::ShowAboutWindow();
             QWidget *about = QApplication::activeModalWidget();
             QVERIFY(about && about->inherits("frmAbout"));
             QCOMPARE(child<QLabel>(about, "lblHomePage")->text(),

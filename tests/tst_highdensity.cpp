@@ -3,7 +3,7 @@
 // the build folder (highdensity-<sign>.png) for looking at.
 #include "WindowTesting.h"
 
-#include "app/Windows.h"
+#include "app/WindowRegistry.h"
 #include "reading/modArabicAstrology.h"
 #include "ui/WindowSupport.h"
 #include "ui/frmArabicAstrology/frmArabicAstrology.h"
@@ -31,12 +31,12 @@ private slots:
         QFETCH(QSize, arabicSize);
 
         // Before any reading the window shows the eleventh sign, also from the sharp drawings.
-        frmArabicAstrology &window = Windows::ResultWindow();
+        frmArabicAstrology &window = WindowRegistry::ResultWindow();
         QCOMPARE(child<QLabel>(&window, "picZodiac")->pixmap().devicePixelRatio(), 2.0);
         QCOMPARE(child<QLabel>(&window, "picArabic")->pixmap().devicePixelRatio(), 2.0);
 
         modArabicAstrology::PresentReading(sign);
-        Windows::ShowResultWindow();
+        WindowRegistry::ShowResultWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QString key = sign.toLower();
 

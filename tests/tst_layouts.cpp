@@ -4,7 +4,7 @@
 #include "RecordingDesktop.h"
 #include "WindowTesting.h"
 
-#include "app/Windows.h"
+#include "app/WindowRegistry.h"
 #include "links/modHelp.h"
 #include "reading/modArabicAstrology.h"
 #include "ui/frmAbout/frmAbout.h"
@@ -37,14 +37,14 @@ QWidget *openWindow(const QString &window)
 {
     QWidget *w = nullptr;
     if (window == "frmMain") {
-        w = &Windows::InputWindow();
+        w = &WindowRegistry::InputWindow();
     } else if (window == "frmArabicAstrology") {
-        w = &Windows::ResultWindow();
+        w = &WindowRegistry::ResultWindow();
     } else if (window == "frmAbout") {
-        Windows::ShowAboutWindow();
+        WindowRegistry::ShowAboutWindow();
         w = QApplication::activeModalWidget();
     } else {
-        w = &Windows::ClosingWindow();
+        w = &WindowRegistry::ClosingWindow();
     }
     w->show();
     QApplication::setActiveWindow(w);
@@ -497,7 +497,7 @@ private slots:
 
     void inputWindowFonts()
     {
-        frmMain &input = Windows::InputWindow();
+        frmMain &input = WindowRegistry::InputWindow();
         input.ensurePolished();
         const auto font = [&](const char *name) {
             QWidget *c = input.findChild<QWidget *>(name);

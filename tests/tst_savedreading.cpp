@@ -3,7 +3,7 @@
 #include "WindowTesting.h"
 
 #include "app/TextScrambling.h"
-#include "app/Windows.h"
+#include "app/WindowRegistry.h"
 #include "birth/SavedReading.h"
 #include "ui/frmArabicAstrology/frmArabicAstrology.h"
 #include "ui/frmMain/frmMain.h"
@@ -155,8 +155,8 @@ private slots:
         if (!fileName.isEmpty())
             recording->chosenFiles.push_back(path);
 
-        Windows::ShowInputWindow();
-        frmMain *input = Windows::ExistingInputWindow();
+        WindowRegistry::ShowInputWindow();
+        frmMain *input = WindowRegistry::ExistingInputWindow();
         input->findChild<QLineEdit *>("txtName")->setText(name);
         QTest::mouseClick(input->findChild<QPushButton *>("cmdOpen"), Qt::LeftButton);
         settle();
@@ -171,15 +171,15 @@ private slots:
 
         QCOMPARE(recording->messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
         if (selection.isEmpty()) {
-            QVERIFY(!Windows::ExistingInputWindow());
+            QVERIFY(!WindowRegistry::ExistingInputWindow());
         } else {
-            QVERIFY(Windows::ExistingInputWindow());
+            QVERIFY(WindowRegistry::ExistingInputWindow());
             const auto text = [&](const char *list) {
                 return input->findChild<QComboBox *>(list)->currentText();
             };
             QCOMPARE(QStringList({text("cboMonth"), text("cboDate"), text("cboYear")}).join(' '), selection);
         }
-        frmArabicAstrology *result = Windows::ExistingResultWindow();
+        frmArabicAstrology *result = WindowRegistry::ExistingResultWindow();
         QCOMPARE(result ? result->findChild<QLabel *>("lblResult(0)")->text() : QString(), sign);
     }
 

@@ -127,16 +127,6 @@ const QIcon &ApplicationIcon()
     return icon;
 }
 
-void MarkClosed(QWidget *window)
-{
-    window->setProperty("closed", true);
-}
-
-bool IsClosed(const QWidget *window)
-{
-    return window->property("closed").toBool();
-}
-
 void NameArrayMember(QWidget *member, const QString &array, int index)
 {
     member->setObjectName(QStringLiteral("%1(%2)").arg(array).arg(index));

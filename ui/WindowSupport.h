@@ -35,10 +35,6 @@ const QPixmap &ApplicationIconPicture();
 // The same picture as an icon, for title bars and the task bar.
 const QIcon &ApplicationIcon();
 
-// A closed window is deleted a moment later; from its close on it no longer counts as existing.
-void MarkClosed(QWidget *window);
-bool IsClosed(const QWidget *window);
-
 // Gives a control-array member its written name, e.g. "lblResult(0)".
 void NameArrayMember(QWidget *member, const QString &array, int index);
 

@@ -1,6 +1,6 @@
 #include "WindowTesting.h"
 
-#include "app/Windows.h"
+#include "app/WindowRegistry.h"
 #include "ui/WindowSupport.h"
 #include "ui/frmMain/frmMain.h"
 
@@ -42,7 +42,7 @@ QStringList visibleWindows()
 {
     QStringList names;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && !WindowSupport::IsClosed(w))
+        if (w->isVisible())
             names << QString::fromLatin1(w->metaObject()->className());
     names.sort();
     return names;
@@ -55,7 +55,7 @@ void clickLabel(QLabel *label)
 
 void askForReading(const QString &name, int day, const QString &month, int year)
 {
-    frmMain &input = Windows::InputWindow();
+    frmMain &input = WindowRegistry::InputWindow();
     input.findChild<QLineEdit *>("txtName")->setText(name);
     auto *months = input.findChild<QComboBox *>("cboMonth");
     months->setCurrentIndex(months->findText(month));

@@ -2,6 +2,7 @@
 
 #include "ui_frmAbout.h"
 
+#include "app/WindowRegistry.h"
 #include "links/modHelp.h"
 #include "ui/WindowSupport.h"
 
@@ -55,6 +56,6 @@ void frmAbout::reject()
 void frmAbout::closeEvent(QCloseEvent *event)
 {
     // Not QDialog's own handling, which would only hide the window.
-    WindowSupport::MarkClosed(this);
+    WindowRegistry::Closed(this);
     event->accept();
 }

@@ -3,7 +3,7 @@
 #include "ui_frmArabicAstrology.h"
 
 #include "app/Desktop.h"
-#include "app/Windows.h"
+#include "app/WindowRegistry.h"
 #include "links/modHelp.h"
 #include "ui/WindowSupport.h"
 
@@ -63,7 +63,7 @@ frmArabicAstrology::frmArabicAstrology(QWidget *parent)
     connect(ui->mnuOnline, &QAction::triggered, this, &modHelp::OpenHelpPage);
     connect(ui->mnuVisit, &QAction::triggered, this, &modHelp::OpenHomePage);
     connect(ui->mnuUpdate, &QAction::triggered, this, &modHelp::OpenDownloadPage);
-    connect(ui->mnuAbout, &QAction::triggered, this, &Windows::ShowAboutWindow);
+    connect(ui->mnuAbout, &QAction::triggered, this, &WindowRegistry::ShowAboutWindow);
     connect(ui->mnuDonate, &QAction::triggered, this, &modHelp::OpenDonatePage);
     connect(ui->mnuMakeMoney, &QAction::triggered, this, &modHelp::OpenFullyBrandedPage);
     WindowSupport::OnClick(ui->Label14, &modHelp::OpenHomePage);
@@ -106,11 +106,7 @@ void frmArabicAstrology::SetZodiacPicture(const QPixmap &picture, const QString 
 
 void frmArabicAstrology::cmdBack_Click()
 {
-    Windows::ShowInputWindow();
-    backInProgress = true;
-    close();
-    backInProgress = false;
-    Windows::HideClosingWindow();
+    WindowRegistry::HandOverToInputWindow(*this);
 }
 
 void frmArabicAstrology::cmdExit_Click()
@@ -120,9 +116,10 @@ void frmArabicAstrology::cmdExit_Click()
 
 void frmArabicAstrology::closeEvent(QCloseEvent *event)
 {
-    if (!backInProgress)
-        Windows::ShowClosingWindow();
-    WindowSupport::MarkClosed(this);
+    // Back hands over to the input window: no closing steps then.
+    if (!WindowRegistry::HandingOver(this))
+        WindowRegistry::ShowClosingWindow();
+    WindowRegistry::Closed(this);
     event->accept();
 }
 

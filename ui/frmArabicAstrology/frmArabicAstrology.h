@@ -47,5 +47,4 @@ private:
     std::array<QLabel *, 3> lblResult{};
     ImageList IMG_ = MakeArabicNameList();
     ImageList IMG2_ = MakeArtworkList();
-    bool backInProgress = false;
 };

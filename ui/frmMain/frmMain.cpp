@@ -4,7 +4,7 @@
 
 #include "app/Blanks.h"
 #include "app/Desktop.h"
-#include "app/Windows.h"
+#include "app/WindowRegistry.h"
 #include "birth/BirthRules.h"
 #include "birth/SavedReading.h"
 #include "links/modHelp.h"
@@ -88,9 +88,7 @@ void frmMain::cmdNext_Click()
                                   ui->cboMonth->currentText(), ui->cboYear->currentText());
     const QString sign = BirthRules::FindWesternSign(birth.Day, birth.MonthName);
     modArabicAstrology::PresentReading(sign);
-    Windows::ShowResultWindow();
-    close();
-    Windows::HideClosingWindow();
+    WindowRegistry::HandOverToResultWindow(*this);
 }
 
 void frmMain::cmdOpen_Click()
@@ -138,12 +136,13 @@ void frmMain::mnuExit_Click()
 
 void frmMain::mnuAbout_Click()
 {
-    Windows::ShowAboutWindow();
+    WindowRegistry::ShowAboutWindow();
 }
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
-    Windows::ShowClosingWindow();
-    WindowSupport::MarkClosed(this);
+    // Shown on a hand-over to the result window too, which hides it again at once.
+    WindowRegistry::ShowClosingWindow();
+    WindowRegistry::Closed(this);
     event->accept();
 }

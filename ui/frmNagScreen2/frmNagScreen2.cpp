@@ -5,6 +5,7 @@
 #include "app/Blanks.h"
 #include "app/Desktop.h"
 #include "app/Lifecycle.h"
+#include "app/WindowRegistry.h"
 #include "links/modHelp.h"
 #include "links/modTellAFriend.h"
 #include "ui/WindowSupport.h"
@@ -132,7 +133,7 @@ void frmNagScreen2::cmdClose_Click()
 
 void frmNagScreen2::closeEvent(QCloseEvent *event)
 {
-    WindowSupport::MarkClosed(this);
+    WindowRegistry::Closed(this);
     event->accept();
     Lifecycle::ShutDown();
 }

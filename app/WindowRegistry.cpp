@@ -1,4 +1,4 @@
-#include "Windows.h"
+#include "WindowRegistry.h"
 
 #include "app/Lifecycle.h"
 #include "ui/WindowSupport.h"
@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QPointer>
 
-namespace Windows {
+namespace WindowRegistry {
 
 namespace {
 
@@ -19,11 +19,13 @@ QPointer<frmArabicAstrology> resultWindow;
 QPointer<frmAbout> aboutWindow;
 QPointer<frmNagScreen2> closingWindow;
 
-template <typename Window> Window *Alive(const QPointer<Window> &window)
+// The window whose closing is a hand-over, while it closes.
+const QWidget *handingOver = nullptr;
+
+template <typename Window> void ForgetIf(QPointer<Window> &registered, const QWidget *window)
 {
-    if (window && WindowSupport::IsClosed(window))
-        return nullptr;
-    return window.data();
+    if (registered == window)
+        registered = nullptr;
 }
 
 // A window that takes over from another also takes over the keyboard.
@@ -34,26 +36,35 @@ void ShowAndActivate(QWidget &window)
     window.activateWindow();
 }
 
+void HandOver(QWidget &from, QWidget &to)
+{
+    ShowAndActivate(to);
+    handingOver = &from;
+    from.close();
+    handingOver = nullptr;
+    HideClosingWindow();
+}
+
 } // namespace
 
 frmMain *ExistingInputWindow()
 {
-    return Alive(inputWindow);
+    return inputWindow.data();
 }
 
 frmArabicAstrology *ExistingResultWindow()
 {
-    return Alive(resultWindow);
+    return resultWindow.data();
 }
 
 frmAbout *ExistingAboutWindow()
 {
-    return Alive(aboutWindow);
+    return aboutWindow.data();
 }
 
 frmNagScreen2 *ExistingClosingWindow()
 {
-    return Alive(closingWindow);
+    return closingWindow.data();
 }
 
 frmMain &InputWindow()
@@ -102,6 +113,29 @@ void HideClosingWindow()
     ClosingWindow().hide();
 }
 
+void HandOverToResultWindow(QWidget &from)
+{
+    HandOver(from, ResultWindow());
+}
+
+void HandOverToInputWindow(QWidget &from)
+{
+    HandOver(from, InputWindow());
+}
+
+bool HandingOver(const QWidget *window)
+{
+    return window && window == handingOver;
+}
+
+void Closed(const QWidget *window)
+{
+    ForgetIf(inputWindow, window);
+    ForgetIf(resultWindow, window);
+    ForgetIf(aboutWindow, window);
+    ForgetIf(closingWindow, window);
+}
+
 void ShowAboutWindow()
 {
     // Owned by the window that opened it, so that it gets no task-bar button of its own.
@@ -110,4 +144,4 @@ void ShowAboutWindow()
     ShowAndActivate(*aboutWindow);
 }
 
-} // namespace Windows
+} // namespace WindowRegistry

@@ -8,7 +8,7 @@ SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-om
 FUZZ_SECONDS ?= 60
 CI_FUZZ_SECONDS ?= 15
 
-.PHONY: all deps configure build run test unit e2e asan fuzz fuzz-build package bench clean
+.PHONY: all deps configure build run test format-check unit e2e asan fuzz fuzz-build package bench clean
 
 all: build
 
@@ -26,8 +26,13 @@ run: build
 
 # Unit, window, layout, desktop-file and end-to-end tests, then the same suite under the sanitizers, then
 # a short run of each fuzzer.
-test: unit asan
+test: format-check unit asan
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(CI_FUZZ_SECONDS)
+
+# Every C++ file of the program, tests, tools, benchmark and fuzzers as clang-format (.clang-format) writes it.
+format-check: deps
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+	@echo "format-check: every C++ file is formatted"
 
 unit: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure

@@ -180,7 +180,8 @@ int main(int argc, char *argv[])
 
         QTest::qWait(30);
         watch.Arm("frmMain");
-        QTest::mouseClick(Find<QPushButton>(WindowRegistry::ExistingResultWindow(), "cmdBack"), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(WindowRegistry::ExistingResultWindow(), "cmdBack"),
+                          Qt::LeftButton);
         if (watch.Wait() < 0) {
             Describe(WindowRegistry::ExistingInputWindow(), i);
             Fail("the input window was never painted again");

@@ -39,9 +39,9 @@ int main(int argc, char *argv[])
     const QStringList months = {"January", "February", "March",     "April",   "May",      "June",
                                 "July",    "August",   "September", "October", "November", "December"};
     int x = 12;
-    for (const auto &[caption, entries] : {std::pair{QStringLiteral("Year"), years},
-                                           std::pair{QStringLiteral("Month"), months},
-                                           std::pair{QStringLiteral("Date"), days}}) {
+    for (const auto &[caption, entries] :
+         {std::pair{QStringLiteral("Year"), years}, std::pair{QStringLiteral("Month"), months},
+          std::pair{QStringLiteral("Date"), days}}) {
         auto *label = new QLabel(caption, frame);
         label->setGeometry(x, 60, 140, 18);
         auto *list = new QComboBox(frame);

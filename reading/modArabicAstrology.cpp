@@ -86,16 +86,9 @@ QStringList PictureKeys()
 
 } // namespace modArabicAstrology
 
-ImageList::ImageList(QString resourceFolder, QSize listImageSize)
-    : folder_(std::move(resourceFolder)), imageSize_(listImageSize), keys_(modArabicAstrology::PictureKeys())
+ImageList::ImageList(QString resourceFolder)
+    : folder_(std::move(resourceFolder)), keys_(modArabicAstrology::PictureKeys())
 {}
-
-QString ImageList::Key(int position) const
-{
-    if (position < 1 || position > Count())
-        return {};
-    return keys_[position - 1];
-}
 
 QPixmap ImageList::ListImage(int position, qreal devicePixelRatio) const
 {
@@ -118,10 +111,10 @@ QPixmap ImageList::ListImage(int position, qreal devicePixelRatio) const
 
 ImageList MakeArtworkList()
 {
-    return ImageList(QStringLiteral(":/pictures/artwork"), QSize(200, 200));
+    return ImageList(QStringLiteral(":/pictures/artwork"));
 }
 
 ImageList MakeArabicNameList()
 {
-    return ImageList(QStringLiteral(":/pictures/arabic"), QSize(51, 29));
+    return ImageList(QStringLiteral(":/pictures/arabic"));
 }

@@ -47,11 +47,9 @@ QStringList PictureKeys();
 // Pictures are decoded only when fetched.
 class ImageList {
 public:
-    ImageList(QString resourceFolder, QSize listImageSize);
+    explicit ImageList(QString resourceFolder);
 
     int Count() const { return static_cast<int>(keys_.size()); }
-    QSize ImageSize() const { return imageSize_; }
-    QString Key(int position) const;
     // The picture whole, in its own size; a null pixmap outside 1..Count or when it cannot be read.
     // For a screen of device pixel ratio above 1 it is the sharper drawing with twice the pixels
     // (<key>@2x.jpg), resampled to the ratio if that is not 2, and carries the ratio: the same size
@@ -60,7 +58,6 @@ public:
 
 private:
     QString folder_;
-    QSize imageSize_;
     QStringList keys_;
 };
 

@@ -119,8 +119,8 @@ private slots:
         const ImageList artworks = MakeArtworkList();
         const ImageList arabic = MakeArabicNameList();
         const QString key = western.toLower() + QStringLiteral(".jpg");
-        QCOMPARE(artworks.Key(index + 1), key);
-        QCOMPARE(arabic.Key(index + 1), key);
+        QCOMPARE(artworks.ListImage(index + 1).toImage(), QImage(":/pictures/artwork/" + key, "JPG"));
+        QCOMPARE(arabic.ListImage(index + 1).toImage(), QImage(":/pictures/arabic/" + key, "JPG"));
         QCOMPARE(artworks.ListImage(index + 1).size(), QSize(200, 200));
         QCOMPARE(arabic.ListImage(index + 1).size(), arabicSize);
         // On a high-density screen: the sharp drawing at the same logical size, at 150 % resampled to
@@ -146,7 +146,6 @@ private slots:
             QVERIFY(list.ListImage(0).isNull());
             QVERIFY(list.ListImage(13).isNull());
         }
-        QCOMPARE(MakeArabicNameList().ImageSize(), QSize(51, 29));
     }
 
     void fillingAgainChangesNothing()

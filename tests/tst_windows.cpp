@@ -186,7 +186,8 @@ private slots:
         QVERIFY(Lifecycle::StartUp());
         askForReading("Amira", 5, "August", 1988);
         settle();
-        QTest::mouseClick(child<QPushButton>(WindowRegistry::ExistingResultWindow(), "cmdBack"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(WindowRegistry::ExistingResultWindow(), "cmdBack"),
+                          Qt::LeftButton);
         settle();
         askForReading("Omar", 1, "March", 1960);
         settle();
@@ -218,8 +219,9 @@ private slots:
             askForReading("Amira", 5, "August", 1988);
             settle();
         }
-        QWidget *window = way.startsWith("input") ? static_cast<QWidget *>(WindowRegistry::ExistingInputWindow())
-                                                  : WindowRegistry::ExistingResultWindow();
+        QWidget *window = way.startsWith("input")
+                              ? static_cast<QWidget *>(WindowRegistry::ExistingInputWindow())
+                              : WindowRegistry::ExistingResultWindow();
         if (way.endsWith("close box"))
             window->close();
         else if (way.endsWith("Exit button"))
@@ -394,7 +396,8 @@ private slots:
         QCOMPARE(recording->keptOnTop, QList<QWidget *>{closing});
         QCOMPARE(recording->reseeds, 2);
 
-        QTest::mouseClick(child<QPushButton>(WindowRegistry::ExistingResultWindow(), "cmdBack"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(WindowRegistry::ExistingResultWindow(), "cmdBack"),
+                          Qt::LeftButton);
         WindowRegistry::ExistingInputWindow()->close();
         settle();
         QCOMPARE(WindowRegistry::ExistingClosingWindow(), closing);

@@ -2,7 +2,6 @@
 
 #include "ui_frmMain.h"
 
-#include "app/Blanks.h"
 #include "app/Desktop.h"
 #include "app/WindowRegistry.h"
 #include "birth/BirthRules.h"

@@ -1,33 +1,17 @@
 #include "Lifecycle.h"
 
-#include "app/Desktop.h"
-#include "app/WindowRegistry.h"
+#include "common/Desktop.h"
 #include "links/modHelp.h"
-#include "ui/frmAbout/frmAbout.h"
-#include "ui/frmArabicAstrology/frmArabicAstrology.h"
+#include "ui/WindowRegistry.h"
 #include "ui/frmMain/frmMain.h"
-#include "ui/frmNagScreen2/frmNagScreen2.h"
-
-#include <QWidget>
 
 #include <cmath>
 
 namespace Lifecycle {
 
-namespace {
-
-bool shuttingDown = false;
-
-void CloseIfOpen(QWidget *window)
-{
-    if (window)
-        window->close();
-}
-
-} // namespace
-
 bool StartUp()
 {
+    WindowRegistry::SetShutDown(&ShutDown);
     Desktop &d = desktop();
     if (!d.claimOnlyCopy()) {
         // The first copy's closing window stays above all others and would hide a message beneath it.
@@ -60,20 +44,10 @@ void CoBrand_Randomize()
 void ShutDown()
 {
     // Entered again from the closing window's own close handling: the outer call finishes the work.
-    if (shuttingDown)
+    if (WindowRegistry::ShuttingDown())
         return;
-    shuttingDown = true;
-    CloseIfOpen(WindowRegistry::ExistingAboutWindow());
-    CloseIfOpen(WindowRegistry::ExistingResultWindow());
-    CloseIfOpen(WindowRegistry::ExistingInputWindow());
-    CloseIfOpen(WindowRegistry::ExistingClosingWindow());
+    WindowRegistry::CloseAll();
     desktop().endProgram();
-    shuttingDown = false;
-}
-
-bool ShuttingDown()
-{
-    return shuttingDown;
 }
 
 } // namespace Lifecycle

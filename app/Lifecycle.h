@@ -12,7 +12,4 @@ void CoBrand_Randomize();
 // Closes every window once and ends the program; safe to enter again from a close handling.
 void ShutDown();
 
-// True while ShutDown is closing the windows.
-bool ShuttingDown();
-
 } // namespace Lifecycle

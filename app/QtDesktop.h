@@ -1,8 +1,8 @@
 // The desktop as Qt gives it: the implementation the program runs with.
 #pragma once
 
-#include "Desktop.h"
 #include "SingleInstance.h"
+#include "common/Desktop.h"
 
 #include <random>
 

@@ -6,10 +6,10 @@
 // the resident memory is taken after that many readings instead of before the first (the soak), and
 // "resident_at <readings> <KiB>" is printed every 100 readings.
 // Usage: bench_reading [repetitions] [warm-up readings]
-#include "app/Desktop.h"
 #include "app/Lifecycle.h"
 #include "app/QtDesktop.h"
-#include "app/WindowRegistry.h"
+#include "common/Desktop.h"
+#include "ui/WindowRegistry.h"
 #include "ui/WindowSupport.h"
 #include "ui/frmArabicAstrology/frmArabicAstrology.h"
 #include "ui/frmMain/frmMain.h"

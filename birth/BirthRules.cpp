@@ -1,6 +1,6 @@
 #include "BirthRules.h"
 
-#include "app/Blanks.h"
+#include "common/Blanks.h"
 
 #include <array>
 

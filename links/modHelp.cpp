@@ -2,8 +2,8 @@
 
 #include <QRegularExpression>
 
-#include "app/Desktop.h"
-#include "app/TextScrambling.h"
+#include "common/Desktop.h"
+#include "common/TextScrambling.h"
 
 namespace modHelp {
 

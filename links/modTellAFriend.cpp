@@ -1,7 +1,7 @@
 #include "modTellAFriend.h"
 
-#include "app/Blanks.h"
-#include "app/Desktop.h"
+#include "common/Blanks.h"
+#include "common/Desktop.h"
 #include "links/modHelp.h"
 
 #include <QUrl>

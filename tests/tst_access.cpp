@@ -4,7 +4,7 @@
 #include "WindowTesting.h"
 
 #include "app/Lifecycle.h"
-#include "app/WindowRegistry.h"
+#include "ui/WindowRegistry.h"
 #include "ui/frmArabicAstrology/frmArabicAstrology.h"
 #include "ui/frmMain/frmMain.h"
 #include "ui/frmNagScreen2/frmNagScreen2.h"

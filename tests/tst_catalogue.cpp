@@ -1,5 +1,6 @@
 // The sign catalogue: names, the shape of every description, and the picture lists.
 #include "reading/modArabicAstrology.h"
+#include "ui/ImageList.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -2,8 +2,8 @@
 #include "RecordingDesktop.h"
 #include "WindowTesting.h"
 
-#include "app/WindowRegistry.h"
 #include "links/modTellAFriend.h"
+#include "ui/WindowRegistry.h"
 #include "ui/frmNagScreen2/frmNagScreen2.h"
 
 #include <QLineEdit>

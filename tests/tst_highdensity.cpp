@@ -3,8 +3,8 @@
 // the build folder (highdensity-<sign>.png) for looking at.
 #include "WindowTesting.h"
 
-#include "app/WindowRegistry.h"
-#include "reading/modArabicAstrology.h"
+#include "ui/PresentReading.h"
+#include "ui/WindowRegistry.h"
 #include "ui/WindowSupport.h"
 #include "ui/frmArabicAstrology/frmArabicAstrology.h"
 

@@ -4,9 +4,9 @@
 #include "RecordingDesktop.h"
 #include "WindowTesting.h"
 
-#include "app/WindowRegistry.h"
 #include "links/modHelp.h"
-#include "reading/modArabicAstrology.h"
+#include "ui/PresentReading.h"
+#include "ui/WindowRegistry.h"
 #include "ui/frmAbout/frmAbout.h"
 #include "ui/frmArabicAstrology/frmArabicAstrology.h"
 #include "ui/frmMain/frmMain.h"

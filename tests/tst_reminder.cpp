@@ -1,5 +1,5 @@
 #include "RecordingDesktop.h"
-#include "app/TextScrambling.h"
+#include "common/TextScrambling.h"
 #include "links/modHelp.h"
 
 #include <QTest>

@@ -2,9 +2,9 @@
 #include "RecordingDesktop.h"
 #include "WindowTesting.h"
 
-#include "app/TextScrambling.h"
-#include "app/WindowRegistry.h"
 #include "birth/SavedReading.h"
+#include "common/TextScrambling.h"
+#include "ui/WindowRegistry.h"
 #include "ui/frmArabicAstrology/frmArabicAstrology.h"
 #include "ui/frmMain/frmMain.h"
 

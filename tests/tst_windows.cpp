@@ -3,8 +3,9 @@
 #include "WindowTesting.h"
 
 #include "app/Lifecycle.h"
-#include "app/WindowRegistry.h"
 #include "reading/modArabicAstrology.h"
+#include "ui/PresentReading.h"
+#include "ui/WindowRegistry.h"
 #include "ui/frmArabicAstrology/frmArabicAstrology.h"
 #include "ui/frmMain/frmMain.h"
 #include "ui/frmNagScreen2/frmNagScreen2.h"
@@ -444,7 +445,7 @@ private slots:
         QCOMPARE(closeEvents, 1);
         settle();
         QCOMPARE(visibleWindows(), QStringList());
-        QVERIFY(!Lifecycle::ShuttingDown());
+        QVERIFY(!WindowRegistry::ShuttingDown());
     }
 
     void shutDownClosesEveryWindowOnce()

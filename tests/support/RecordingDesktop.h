@@ -2,7 +2,7 @@
 // opened.
 #pragma once
 
-#include "app/Desktop.h"
+#include "common/Desktop.h"
 
 #include <QHash>
 #include <QList>

@@ -1,6 +1,7 @@
 #include "WindowTesting.h"
 
-#include "app/WindowRegistry.h"
+#include "app/Lifecycle.h"
+#include "ui/WindowRegistry.h"
 #include "ui/WindowSupport.h"
 #include "ui/frmMain/frmMain.h"
 
@@ -12,6 +13,7 @@
 void WindowTest::init()
 {
     recording = &installRecordingDesktop();
+    WindowRegistry::SetShutDown(&Lifecycle::ShutDown);
 }
 
 void WindowTest::cleanup()

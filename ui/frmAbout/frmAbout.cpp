@@ -2,8 +2,8 @@
 
 #include "ui_frmAbout.h"
 
-#include "app/WindowRegistry.h"
 #include "links/modHelp.h"
+#include "ui/WindowRegistry.h"
 #include "ui/WindowSupport.h"
 
 #include <QCloseEvent>

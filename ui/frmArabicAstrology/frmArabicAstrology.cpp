@@ -2,9 +2,9 @@
 
 #include "ui_frmArabicAstrology.h"
 
-#include "app/Desktop.h"
-#include "app/WindowRegistry.h"
+#include "common/Desktop.h"
 #include "links/modHelp.h"
+#include "ui/WindowRegistry.h"
 #include "ui/WindowSupport.h"
 
 #include <QCloseEvent>

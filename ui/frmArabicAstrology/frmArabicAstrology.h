@@ -1,7 +1,7 @@
 // The result window: one reading, with the way back and the way out.
 #pragma once
 
-#include "reading/modArabicAstrology.h"
+#include "ui/ImageList.h"
 
 #include <QMainWindow>
 

@@ -2,13 +2,13 @@
 
 #include "ui_frmMain.h"
 
-#include "app/Desktop.h"
-#include "app/WindowRegistry.h"
 #include "birth/BirthRules.h"
 #include "birth/SavedReading.h"
+#include "common/Desktop.h"
 #include "links/modHelp.h"
-#include "reading/modArabicAstrology.h"
 #include "ui/Accessibility.h"
+#include "ui/PresentReading.h"
+#include "ui/WindowRegistry.h"
 #include "ui/WindowSupport.h"
 
 #include <QCloseEvent>

@@ -2,12 +2,11 @@
 
 #include "ui_frmNagScreen2.h"
 
-#include "app/Blanks.h"
-#include "app/Desktop.h"
-#include "app/Lifecycle.h"
-#include "app/WindowRegistry.h"
+#include "common/Blanks.h"
+#include "common/Desktop.h"
 #include "links/modHelp.h"
 #include "links/modTellAFriend.h"
+#include "ui/WindowRegistry.h"
 #include "ui/WindowSupport.h"
 
 #include <QApplication>
@@ -128,14 +127,14 @@ void frmNagScreen2::Form_Load()
 
 void frmNagScreen2::cmdClose_Click()
 {
-    Lifecycle::ShutDown();
+    WindowRegistry::ShutDown();
 }
 
 void frmNagScreen2::closeEvent(QCloseEvent *event)
 {
     WindowRegistry::Closed(this);
     event->accept();
-    Lifecycle::ShutDown();
+    WindowRegistry::ShutDown();
 }
 
 void frmNagScreen2::Check1_Click()

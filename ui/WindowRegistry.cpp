@@ -1,6 +1,5 @@
 #include "WindowRegistry.h"
 
-#include "app/Lifecycle.h"
 #include "ui/WindowSupport.h"
 #include "ui/frmAbout/frmAbout.h"
 #include "ui/frmArabicAstrology/frmArabicAstrology.h"
@@ -21,6 +20,14 @@ QPointer<frmNagScreen2> closingWindow;
 
 // The window whose closing is a hand-over, while it closes.
 const QWidget *handingOver = nullptr;
+bool closingAll = false;
+void (*programShutDown)() = nullptr;
+
+void CloseIfOpen(QWidget *window)
+{
+    if (window)
+        window->close();
+}
 
 template <typename Window> void ForgetIf(QPointer<Window> &registered, const QWidget *window)
 {
@@ -101,14 +108,14 @@ void ShowResultWindow()
 void ShowClosingWindow()
 {
     // What a close handling starts while the program ends ends with it.
-    if (Lifecycle::ShuttingDown())
+    if (closingAll)
         return;
     ClosingWindow().show();
 }
 
 void HideClosingWindow()
 {
-    if (Lifecycle::ShuttingDown())
+    if (closingAll)
         return;
     ClosingWindow().hide();
 }
@@ -142,6 +149,33 @@ void ShowAboutWindow()
     if (!ExistingAboutWindow())
         aboutWindow = new frmAbout(QApplication::activeWindow());
     ShowAndActivate(*aboutWindow);
+}
+
+void SetShutDown(void (*shutDown)())
+{
+    programShutDown = shutDown;
+}
+
+void ShutDown()
+{
+    if (!programShutDown)
+        qFatal("WindowRegistry::ShutDown: the program has not said how it ends");
+    programShutDown();
+}
+
+void CloseAll()
+{
+    closingAll = true;
+    CloseIfOpen(ExistingAboutWindow());
+    CloseIfOpen(ExistingResultWindow());
+    CloseIfOpen(ExistingInputWindow());
+    CloseIfOpen(ExistingClosingWindow());
+    closingAll = false;
+}
+
+bool ShuttingDown()
+{
+    return closingAll;
 }
 
 } // namespace WindowRegistry

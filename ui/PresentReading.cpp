@@ -1,7 +1,9 @@
 // The one road from a western sign name to the result window's contents.
-#include "modArabicAstrology.h"
+#include "PresentReading.h"
 
-#include "app/WindowRegistry.h"
+#include "reading/modArabicAstrology.h"
+
+#include "ui/WindowRegistry.h"
 #include "ui/frmArabicAstrology/frmArabicAstrology.h"
 
 namespace modArabicAstrology {

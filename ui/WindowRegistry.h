@@ -40,4 +40,13 @@ void HideClosingWindow();
 // Modal over the whole program; returns at once, the about window closes itself.
 void ShowAboutWindow();
 
+// Ending the program belongs to the program, which says how once, before any window can ask.
+void SetShutDown(void (*shutDown)());
+// A window's way of asking the program to end.
+void ShutDown();
+// Closes the about, result, input and closing windows, each once, in that order. While it runs,
+// ShuttingDown() is true and a close handling starts nothing new.
+void CloseAll();
+[[nodiscard]] bool ShuttingDown();
+
 } // namespace WindowRegistry

@@ -2,6 +2,7 @@
 
 #include "app/Blanks.h"
 
+#include <algorithm>
 #include <array>
 
 namespace BirthRules {

@@ -17,8 +17,6 @@
 
 namespace {
 
-const QString TitleText = QStringLiteral("Zarandel v1.15");
-
 struct HintBox {
     const char *name;
     QString hint;
@@ -110,8 +108,8 @@ const std::array<QString, 4> &frmNagScreen2::SupportTexts()
 
 void frmNagScreen2::Form_Load()
 {
-    setWindowTitle(TitleText);
-    ui->lblNagScreen2Caption->setText(TitleText);
+    setWindowTitle(WindowSupport::TitleText());
+    ui->lblNagScreen2Caption->setText(WindowSupport::TitleText());
     ui->lblNagScreen2Caption->adjustSize();
 
     setWindowIcon(WindowSupport::ApplicationIcon());

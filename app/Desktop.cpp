@@ -1,5 +1,7 @@
 #include "Desktop.h"
 
+#include "app/Logging.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -100,11 +102,22 @@ QString ReadUserSetting(const QString &section, const QString &key, const QStrin
 bool WriteUserSetting(const QString &section, const QString &key, const QString &value)
 {
     const std::unique_ptr<QSettings> settings = openUserSettings();
-    if (!settings || !settings->isWritable())
+    if (!settings) {
+        qCWarning(lcDesktop) << "settings store is not a regular file:" << UserSettingsFile();
         return false;
+    }
+    if (!settings->isWritable()) {
+        qCWarning(lcDesktop) << "settings store cannot be written:" << settings->fileName();
+        return false;
+    }
     settings->beginGroup(section);
     settings->setValue(key, value);
     settings->endGroup();
     settings->sync();
-    return settings->status() == QSettings::NoError;
+    if (settings->status() != QSettings::NoError) {
+        qCWarning(lcDesktop) << "settings store could not be saved:" << settings->fileName()
+                             << settings->status();
+        return false;
+    }
+    return true;
 }

@@ -1,5 +1,7 @@
 #include "modArabicAstrology.h"
 
+#include "app/Logging.h"
+
 #include <QFile>
 
 #include <utility>
@@ -20,8 +22,10 @@ const std::array<const char *, SignCount> Keys = {"aries",       "taurus",    "g
 QString LoadDescription(int index)
 {
     QFile file(QStringLiteral(":/descriptions/%1.txt").arg(QLatin1StringView(Keys[index])));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcCatalogue) << "description missing from the resources:" << file.fileName();
         return {};
+    }
     return JoinParagraphs(QString::fromLatin1(file.readAll()));
 }
 
@@ -105,6 +109,8 @@ QPixmap ImageList::ListImage(int position, qreal devicePixelRatio) const
     if (devicePixelRatio > 1) {
         path.insert(path.size() - 4, QLatin1String("@2x"));
         QPixmap sharp(path, "JPG");
+        if (sharp.isNull())
+            qCWarning(lcCatalogue) << "picture missing from the resources:" << path;
         // At other ratios than 2 the drawing is resampled here to the screen's pixels: scaled while
         // it is painted it would lose its one-pixel lines.
         const QSize onScreen = (QSizeF(sharp.size()) / 2 * devicePixelRatio).toSize();
@@ -113,7 +119,10 @@ QPixmap ImageList::ListImage(int position, qreal devicePixelRatio) const
         sharp.setDevicePixelRatio(devicePixelRatio);
         return sharp;
     }
-    return QPixmap(path, "JPG");
+    QPixmap picture(path, "JPG");
+    if (picture.isNull())
+        qCWarning(lcCatalogue) << "picture missing from the resources:" << path;
+    return picture;
 }
 
 ImageList MakeArtworkList()

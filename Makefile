@@ -8,7 +8,7 @@ SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-om
 FUZZ_SECONDS ?= 60
 CI_FUZZ_SECONDS ?= 15
 
-.PHONY: all deps configure build run test format-check unit e2e asan fuzz fuzz-build package bench clean
+.PHONY: all deps configure build run test format-check unit e2e asan fuzz fuzz-build package lint-package bench clean
 
 all: build
 
@@ -24,9 +24,9 @@ build: configure
 run: build
 	@scripts/run $(BUILD)/zarandel
 
-# Unit, window, layout, desktop-file and end-to-end tests, then the same suite under the sanitizers, then
-# a short run of each fuzzer.
-test: format-check unit asan
+# Formatting; unit, window, layout, desktop-file and end-to-end tests; the package checked by lintian; then
+# the same suite under the sanitizers, then a short run of each fuzzer.
+test: format-check unit lint-package asan
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(CI_FUZZ_SECONDS)
 
 # Every C++ file of the program, tests, tools, benchmark and fuzzers as clang-format (.clang-format) writes it.
@@ -65,7 +65,12 @@ fuzz: fuzz-build
 	done
 
 package: build
+	@rm -f $(BUILD)/zarandel_*.deb
 	@cd $(BUILD) && cpack >/dev/null && ls -1 $(CURDIR)/$(BUILD)/zarandel_*.deb
+
+# Any error or warning fails.
+lint-package: package
+	@lintian --fail-on error,warning $(BUILD)/zarandel_*.deb && echo "lintian: no errors, no warnings"
 
 bench: build
 	@bench/run-bench $(BUILD)

@@ -6,6 +6,7 @@ function(zarandel_add_rules_library target root)
     qt_add_library(${target} STATIC
         ${root}/common/Blanks.h
         ${root}/common/Desktop.h ${root}/common/Desktop.cpp
+        ${root}/common/Logging.h ${root}/common/Logging.cpp
         ${root}/common/TextScrambling.h ${root}/common/TextScrambling.cpp
         ${root}/birth/BirthRules.h ${root}/birth/BirthRules.cpp
         ${root}/birth/SavedReading.h ${root}/birth/SavedReading.cpp

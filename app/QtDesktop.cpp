@@ -1,5 +1,7 @@
 #include "QtDesktop.h"
 
+#include "common/Logging.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -159,13 +161,24 @@ QString QtDesktop::readSetting(const QString &section, const QString &key, const
 bool QtDesktop::writeSetting(const QString &section, const QString &key, const QString &value)
 {
     const std::unique_ptr<QSettings> settings = openUserSettings();
-    if (!settings || !settings->isWritable())
+    if (!settings) {
+        qCWarning(lcDesktop) << "settings store is not a regular file:" << SettingsFile();
         return false;
+    }
+    if (!settings->isWritable()) {
+        qCWarning(lcDesktop) << "settings store cannot be written:" << settings->fileName();
+        return false;
+    }
     settings->beginGroup(section);
     settings->setValue(key, value);
     settings->endGroup();
     settings->sync();
-    return settings->status() == QSettings::NoError;
+    if (settings->status() != QSettings::NoError) {
+        qCWarning(lcDesktop) << "settings store could not be saved:" << settings->fileName()
+                             << settings->status();
+        return false;
+    }
+    return true;
 }
 
 QDate QtDesktop::today()

@@ -2,6 +2,7 @@
 
 #include "common/Blanks.h"
 
+#include <algorithm>
 #include <array>
 
 namespace BirthRules {

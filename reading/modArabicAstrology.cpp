@@ -1,5 +1,7 @@
 #include "modArabicAstrology.h"
 
+#include "common/Logging.h"
+
 #include <QFile>
 
 #include <utility>
@@ -20,8 +22,10 @@ const std::array<const char *, SignCount> Keys = {"aries",       "taurus",    "g
 QString LoadDescription(int index)
 {
     QFile file(QStringLiteral(":/descriptions/%1.txt").arg(QLatin1StringView(Keys[index])));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcCatalogue) << "description missing from the resources:" << file.fileName();
         return {};
+    }
     return JoinParagraphs(QString::fromLatin1(file.readAll()));
 }
 

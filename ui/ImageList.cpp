@@ -1,5 +1,6 @@
 #include "ImageList.h"
 
+#include "common/Logging.h"
 #include "reading/modArabicAstrology.h"
 
 ImageList::ImageList(QString resourceFolder)
@@ -14,6 +15,8 @@ QPixmap ImageList::ListImage(int position, qreal devicePixelRatio) const
     if (devicePixelRatio > 1) {
         path.insert(path.size() - 4, QLatin1String("@2x"));
         QPixmap sharp(path, "JPG");
+        if (sharp.isNull())
+            qCWarning(lcCatalogue) << "picture missing from the resources:" << path;
         // At other ratios than 2 the drawing is resampled here to the screen's pixels: scaled while
         // it is painted it would lose its one-pixel lines.
         const QSize onScreen = (QSizeF(sharp.size()) / 2 * devicePixelRatio).toSize();
@@ -22,7 +25,10 @@ QPixmap ImageList::ListImage(int position, qreal devicePixelRatio) const
         sharp.setDevicePixelRatio(devicePixelRatio);
         return sharp;
     }
-    return QPixmap(path, "JPG");
+    QPixmap picture(path, "JPG");
+    if (picture.isNull())
+        qCWarning(lcCatalogue) << "picture missing from the resources:" << path;
+    return picture;
 }
 
 ImageList MakeArtworkList()

@@ -102,6 +102,11 @@ void CentreOnScreen(QWidget *window)
     window->move(frame.topLeft());
 }
 
+QString TitleText()
+{
+    return QStringLiteral("Zarandel v" ZARANDEL_VERSION);
+}
+
 const QPixmap &ApplicationIconPicture()
 {
     // On a high-density screen the drawing with twice the pixels, at the same logical size.

@@ -30,6 +30,9 @@ void ApplyExactFontSizes(QWidget *window);
 // Centres the window on the screen it will appear on.
 void CentreOnScreen(QWidget *window);
 
+// "Zarandel v" and the project's version: every window's title, and the caption of two of them.
+[[nodiscard]] QString TitleText();
+
 // The application icon: the 32 x 32 picture, kept for the whole run.
 const QPixmap &ApplicationIconPicture();
 // The same picture as an icon, for title bars and the task bar.

@@ -11,6 +11,8 @@
 frmAbout::frmAbout(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::frmAbout>())
 {
     ui->setupUi(this);
+    setWindowTitle(WindowSupport::TitleText());
+    ui->Label2->setText(WindowSupport::TitleText());
     WindowSupport::ApplyExactFontSizes(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);

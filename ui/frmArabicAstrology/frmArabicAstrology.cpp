@@ -28,6 +28,7 @@ frmArabicAstrology::frmArabicAstrology(QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::frmArabicAstrology>())
 {
     ui->setupUi(this);
+    setWindowTitle(WindowSupport::TitleText());
     WindowSupport::ApplyExactFontSizes(this);
     // As on the input window: the unavailable item keeps its action, off the bar, where a hidden item
     // would still claim its access key.

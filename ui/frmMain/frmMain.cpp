@@ -17,6 +17,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui:
 {
     Accessibility::AnnounceListsByName(); // before the lists exist
     ui->setupUi(this);
+    setWindowTitle(WindowSupport::TitleText());
     WindowSupport::ApplyExactFontSizes(this);
     // The unavailable item keeps its action but leaves the bar: a hidden bar item still claims its access
     // key (Alt+O), which would make the open button's Alt+O ambiguous and dead.

@@ -1,13 +1,27 @@
 #include "Lifecycle.h"
 
+#include "app/QtDesktop.h"
 #include "common/Desktop.h"
 #include "links/modHelp.h"
 #include "ui/WindowRegistry.h"
+#include "ui/WindowSupport.h"
 #include "ui/frmMain/frmMain.h"
+
+#include <QApplication>
 
 #include <cmath>
 
 namespace Lifecycle {
+
+void PrepareApplication()
+{
+    WindowSupport::ConfigureToolkit();
+    // Only the closing window ends the program; closing the last visible window does not.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(WindowSupport::ApplicationIcon());
+    QApplication::setDesktopFileName(QStringLiteral("example.kelvani.Zarandel"));
+    installDesktop(std::make_unique<QtDesktop>());
+}
 
 bool StartUp()
 {

@@ -3,6 +3,10 @@
 
 namespace Lifecycle {
 
+// What main() does once the application object exists: toolkit settings, the program's icon and menu
+// entry, and the real desktop layer.
+void PrepareApplication();
+
 // Runs the start-up sequence; false when this copy must end at once (another copy is running).
 bool StartUp();
 

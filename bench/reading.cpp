@@ -7,10 +7,7 @@
 // "resident_at <readings> <KiB>" is printed every 100 readings.
 // Usage: bench_reading [repetitions] [warm-up readings]
 #include "app/Lifecycle.h"
-#include "app/QtDesktop.h"
-#include "common/Desktop.h"
 #include "ui/WindowRegistry.h"
-#include "ui/WindowSupport.h"
 #include "ui/frmArabicAstrology/frmArabicAstrology.h"
 #include "ui/frmMain/frmMain.h"
 
@@ -133,11 +130,7 @@ int main(int argc, char *argv[])
 
     // The same set-up as the program's main().
     QApplication app(argc, argv);
-    WindowSupport::ConfigureToolkit();
-    QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(WindowSupport::ApplicationIcon());
-    QApplication::setDesktopFileName(QStringLiteral("example.kelvani.Zarandel"));
-    installDesktop(std::make_unique<QtDesktop>());
+    Lifecycle::PrepareApplication();
 
     QElapsedTimer clock;
     clock.start();

@@ -1,9 +1,12 @@
 #include "WindowSupport.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmapCache>
 #include <QPushButton>
@@ -64,6 +67,19 @@ private:
 };
 
 } // namespace
+
+void SetUpMainWindow(QMainWindow *window, QMenuBar *menuBar, QAction *unavailable, TitleButtons buttons)
+{
+    window->setWindowTitle(TitleText());
+    ApplyExactFontSizes(window);
+    // The unavailable item keeps its action but leaves the bar: a hidden bar item still claims its access
+    // key (Alt+O on the input window), which would make another control's access key ambiguous and dead.
+    menuBar->removeAction(unavailable);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowIcon(ApplicationIcon());
+    MakeFixedWindow(window, buttons);
+    PressFocusedButtonOnReturn(window);
+}
 
 void MakeFixedWindow(QWidget *window, TitleButtons buttons)
 {

@@ -10,6 +10,9 @@
 #include <functional>
 
 class QLabel;
+class QAction;
+class QMainWindow;
+class QMenuBar;
 class QWidget;
 
 namespace WindowSupport {
@@ -18,6 +21,11 @@ enum class TitleButtons { CloseOnly, MinimizeAndClose };
 
 // Called once, right after the application object is made: toolkit settings every window relies on.
 void ConfigureToolkit();
+
+// What the input and result windows share once their layout is set up: the title with the version, exact
+// font sizes, the unavailable menu item taken off the bar, deletion when closed, the icon, a fixed size
+// with the given title-bar buttons, and Return pressing the focused button.
+void SetUpMainWindow(QMainWindow *window, QMenuBar *menuBar, QAction *unavailable, TitleButtons buttons);
 
 // A window the user cannot resize, with the given title-bar buttons. The client area keeps the size
 // the layout gave it.

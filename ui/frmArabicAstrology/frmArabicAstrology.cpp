@@ -28,15 +28,8 @@ frmArabicAstrology::frmArabicAstrology(QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::frmArabicAstrology>())
 {
     ui->setupUi(this);
-    setWindowTitle(WindowSupport::TitleText());
-    WindowSupport::ApplyExactFontSizes(this);
-    // As on the input window: the unavailable item keeps its action, off the bar, where a hidden item
-    // would still claim its access key.
-    ui->menuBar->removeAction(ui->mnuMakeMoney);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(WindowSupport::ApplicationIcon());
-    WindowSupport::MakeFixedWindow(this, WindowSupport::TitleButtons::MinimizeAndClose);
-    WindowSupport::PressFocusedButtonOnReturn(this);
+    WindowSupport::SetUpMainWindow(this, ui->menuBar, ui->mnuMakeMoney,
+                                   WindowSupport::TitleButtons::MinimizeAndClose);
 
     lblLabel = {ui->lblLabel_0, ui->lblLabel_1, ui->lblLabel_2, ui->lblLabel_3};
     for (int i = 0; i < 4; ++i)

@@ -17,15 +17,8 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui:
 {
     Accessibility::AnnounceListsByName(); // before the lists exist
     ui->setupUi(this);
-    setWindowTitle(WindowSupport::TitleText());
-    WindowSupport::ApplyExactFontSizes(this);
-    // The unavailable item keeps its action but leaves the bar: a hidden bar item still claims its access
-    // key (Alt+O), which would make the open button's Alt+O ambiguous and dead.
-    ui->menuBar->removeAction(ui->mnuMakeMoney);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(WindowSupport::ApplicationIcon());
-    WindowSupport::MakeFixedWindow(this, WindowSupport::TitleButtons::CloseOnly);
-    WindowSupport::PressFocusedButtonOnReturn(this);
+    WindowSupport::SetUpMainWindow(this, ui->menuBar, ui->mnuMakeMoney,
+                                   WindowSupport::TitleButtons::CloseOnly);
 
     lblLabel = {ui->lblLabel_0, ui->lblLabel_1, ui->lblLabel_2};
     for (int i = 0; i < 3; ++i)

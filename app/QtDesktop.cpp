@@ -194,13 +194,13 @@ QLocale QtDesktop::locale()
 void QtDesktop::reseedRandom()
 {
     const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-    m_generator.seed(static_cast<std::mt19937::result_type>(ticks ^ (ticks >> 32)));
+    generator_.seed(static_cast<std::mt19937::result_type>(ticks ^ (ticks >> 32)));
 }
 
 float QtDesktop::nextRandom()
 {
     // 24 random bits fill a float's mantissa exactly, so the result is never rounded up to 1.
-    return static_cast<float>(m_generator() >> 8) * (1.0f / 16777216.0f);
+    return static_cast<float>(generator_() >> 8) * (1.0f / 16777216.0f);
 }
 
 void QtDesktop::keepAboveOthers(QWidget *window)
@@ -210,21 +210,21 @@ void QtDesktop::keepAboveOthers(QWidget *window)
 
 bool QtDesktop::claimOnlyCopy()
 {
-    m_instance = std::make_unique<SingleInstance>();
-    switch (m_instance->claim()) {
+    instance_ = std::make_unique<SingleInstance>();
+    switch (instance_->claim()) {
     case SingleInstance::Outcome::Claimed:
         return true;
     case SingleInstance::Outcome::HeldByAnotherCopy:
-        m_instance.reset();
+        instance_.reset();
         return false;
     case SingleInstance::Outcome::Unavailable:
         break;
     }
     // A lock that cannot be had must not keep the user out: run, and say why once.
     const QByteArray line =
-        "zarandel: " + m_instance->failureReason().toLocal8Bit() + "; starting without the one-copy check\n";
+        "zarandel: " + instance_->failureReason().toLocal8Bit() + "; starting without the one-copy check\n";
     std::fputs(line.constData(), stderr);
-    m_instance.reset();
+    instance_.reset();
     return true;
 }
 

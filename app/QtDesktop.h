@@ -29,6 +29,6 @@ public:
     [[nodiscard]] static QString SettingsFile();
 
 private:
-    std::mt19937 m_generator;
-    std::unique_ptr<SingleInstance> m_instance;
+    std::mt19937 generator_;
+    std::unique_ptr<SingleInstance> instance_;
 };

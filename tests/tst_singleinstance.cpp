@@ -16,15 +16,15 @@ using Outcome = SingleInstance::Outcome;
 class SingleInstanceTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_scratch;
-    QString lockPath() const { return m_scratch.filePath(QStringLiteral("zarandel.lock")); }
+    QTemporaryDir scratch;
+    QString lockPath() const { return scratch.filePath(QStringLiteral("zarandel.lock")); }
 
 private slots:
     void init()
     {
         // Each case starts from an empty folder of its own.
-        QDir(m_scratch.path()).removeRecursively();
-        QDir().mkpath(m_scratch.path());
+        QDir(scratch.path()).removeRecursively();
+        QDir().mkpath(scratch.path());
     }
 
     // What a power loss, a crash, another program or a mistake can leave at the lock's place.
@@ -47,7 +47,7 @@ private slots:
     {
         QFETCH(QString, leftover);
         const QByteArray path = QFile::encodeName(lockPath());
-        const QString target = m_scratch.filePath(QStringLiteral("someone-elses-file"));
+        const QString target = scratch.filePath(QStringLiteral("someone-elses-file"));
         const auto write = [&](const QByteArray &content) {
             QFile file(lockPath());
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -107,10 +107,10 @@ private slots:
     void unusablePlaceIsReportedNotFatal()
     {
         QFETCH(QString, place);
-        QFile file(m_scratch.filePath(QStringLiteral("file")));
+        QFile file(scratch.filePath(QStringLiteral("file")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        const QString path = m_scratch.filePath(place);
+        const QString path = scratch.filePath(place);
         if (place == "foreign") {
             if (::getuid() != 0)
                 QSKIP("only root can give a folder to another user");
@@ -159,7 +159,7 @@ private slots:
             QDir(lockPath()).removeRecursively();
             QFile::remove(lockPath());
             if (trial % 2)
-                QVERIFY(QFile::link(m_scratch.filePath(QStringLiteral("gone")), lockPath()));
+                QVERIFY(QFile::link(scratch.filePath(QStringLiteral("gone")), lockPath()));
             int go[2], results[2];
             QCOMPARE(::pipe(go), 0);
             QCOMPARE(::pipe(results), 0);
@@ -207,8 +207,8 @@ private slots:
         QVERIFY(!place.isEmpty());
         const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
         const QByteArray home = qgetenv("HOME");
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_scratch.path()));
-        qputenv("HOME", QFile::encodeName(m_scratch.path()));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(scratch.path()));
+        qputenv("HOME", QFile::encodeName(scratch.path()));
         const QString elsewhere = SingleInstance::DefaultPlace();
         qunsetenv("XDG_RUNTIME_DIR");
         const QString unset = SingleInstance::DefaultPlace();

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 
 Desktop::~Desktop() = default;
 
@@ -57,23 +58,53 @@ QDate DateFromShortText(const QLocale &locale, const QString &text)
     return QLocale::c().toDate(text, storableDateFormat(locale));
 }
 
+namespace {
+
+// The store itself. On Windows it is the registry; elsewhere a file in the user's configuration folder,
+// which is never opened unless it is a regular file: reading a pipe put in its place would wait for ever.
+std::unique_ptr<QSettings> openUserSettings()
+{
+#ifdef Q_OS_WIN
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, applicationBaseName(),
+                                       applicationBaseName());
+#else
+    const QString path = UserSettingsFile();
+    const QFileInfo file(path);
+    if (file.exists() && !file.isFile())
+        return nullptr;
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+#endif
+}
+
+} // namespace
+
+QString UserSettingsFile()
+{
+#ifdef Q_OS_WIN
+    return {};
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
+           applicationBaseName() + QLatin1Char('/') + applicationBaseName() + QStringLiteral(".conf");
+#endif
+}
+
 QString ReadUserSetting(const QString &section, const QString &key, const QString &fallback)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, applicationBaseName(),
-                       applicationBaseName());
-    settings.beginGroup(section);
-    return settings.value(key, fallback).toString();
+    const std::unique_ptr<QSettings> settings = openUserSettings();
+    if (!settings)
+        return fallback;
+    settings->beginGroup(section);
+    return settings->value(key, fallback).toString();
 }
 
 bool WriteUserSetting(const QString &section, const QString &key, const QString &value)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, applicationBaseName(),
-                       applicationBaseName());
-    if (!settings.isWritable())
+    const std::unique_ptr<QSettings> settings = openUserSettings();
+    if (!settings || !settings->isWritable())
         return false;
-    settings.beginGroup(section);
-    settings.setValue(key, value);
-    settings.endGroup();
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    settings->beginGroup(section);
+    settings->setValue(key, value);
+    settings->endGroup();
+    settings->sync();
+    return settings->status() == QSettings::NoError;
 }

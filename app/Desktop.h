@@ -70,5 +70,7 @@ QString ShortDateText(const QLocale &locale, QDate date);
 QDate DateFromShortText(const QLocale &locale, const QString &text);
 
 // The per-user settings store, addressed by the executable's base name, a section and a key.
+// Where it lives outside Windows (empty on Windows, where it is the registry).
+QString UserSettingsFile();
 QString ReadUserSetting(const QString &section, const QString &key, const QString &fallback);
 bool WriteUserSetting(const QString &section, const QString &key, const QString &value);

@@ -85,6 +85,9 @@ void QtDesktop::openAddress(const QString &address)
 std::optional<QString> QtDesktop::chooseFileToOpen(const FileRequest &request)
 {
     OpenFileDialog dialog(QApplication::activeWindow(), request.title);
+    // A platform's own dialog never runs accept() above, and each treats a typed name, a missing suffix
+    // and the must-exist rule in its own way: the same dialog everywhere keeps one set of rules.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilter(request.filterName);

@@ -10,9 +10,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    const auto lines = SavedReading::LinesFrom(bytes.left(SavedReading::ReadLimit));
+    const SavedReading::Head head = SavedReading::LinesFrom(bytes.left(SavedReading::ReadLimit));
+    if (head.lineCount < 0 || head.lineCount > 6 || (head.lineCount == 0 && !bytes.isEmpty()))
+        std::abort();
     qsizetype total = 0;
-    for (const QString &line : lines) {
+    for (int i = 0; i < 6; ++i) {
+        const QString &line = head.lines[i];
+        if (i >= head.lineCount && !line.isEmpty())
+            std::abort();
         if (line.contains(QLatin1Char('\r')))
             std::abort();
         total += line.size();

@@ -67,14 +67,13 @@ void RemindOfUpdate()
     const QString todayText = ScrambleText(ShortDateText(d.locale(), today));
 
     const QString stored = UnscrambleText(d.readSetting(section, key, QString()));
-    if (stored.isEmpty()) {
+    const QDate last = DateFromShortText(d.locale(), stored);
+    // A text that is no date (damaged, or written under another locale's date format) is a first run
+    // too: stopping there would silence the reminder for good.
+    if (!last.isValid()) {
         d.writeSetting(section, key, todayText);
         return;
     }
-
-    const QDate last = DateFromShortText(d.locale(), stored);
-    if (!last.isValid())
-        return;
     const qint64 days = today.daysTo(last);
     if (days >= -14 && days <= 14)
         return;
@@ -83,8 +82,8 @@ void RemindOfUpdate()
         d.showMessage(QStringLiteral("There maybe an update to this software available\r"
                                      "Do you want to check for an update?"),
                       Desktop::Icon::Information, Desktop::Buttons::YesNo);
-    if (!d.writeSetting(section, key, todayText))
-        return;
+    d.writeSetting(section, key, todayText);
+    // The user asked for the page: a store that cannot be written does not take that back.
     if (answer == Desktop::Answer::Yes)
         OpenDownloadPage();
 }

@@ -1,10 +1,16 @@
 #include "RecordingDesktop.h"
+#include "WindowTesting.h"
 #include "app/TextScrambling.h"
 #include "links/modHelp.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 using TextScrambling::ScrambleText;
 
@@ -22,18 +28,29 @@ private slots:
     void firstRunStoresTodayAndAsksNothing();
     void answer_data();
     void answer();
-    void unreadableDateAsksNothingAndKeepsIt();
-    void failedWriteOpensNothing();
+    void unreadableDateCountsAsFirstRun_data();
+    void unreadableDateCountsAsFirstRun();
+    void failedWriteStillOpensThePage();
+#ifndef Q_OS_WIN
+    void settingsFileThatIsNoFileIsNeverOpened();
+    void settingsFileIsTheStoresOwn();
+#endif
     void storedTextReadsBackAsTheSameDate_data();
     void storedTextReadsBackAsTheSameDate();
 
 private:
-    QString stored() const { return ReadUserSetting("Settings", ScrambleText("Duration"), QString()); }
+    QString stored() const
+    {
+        return ReadUserSetting("Settings", ScrambleText("Duration"), QString());
+    }
     void store(const QString &plain)
     {
         QVERIFY(WriteUserSetting("Settings", ScrambleText("Duration"), ScrambleText(plain)));
     }
-    QString dateText(QDate date) const { return ShortDateText(recording->locale(), date); }
+    QString dateText(QDate date) const
+    {
+        return ShortDateText(recording->locale(), date);
+    }
 
     QTemporaryDir settingsFolder;
     RecordingDesktop *recording = nullptr;
@@ -42,7 +59,7 @@ private:
 void TestReminder::initTestCase()
 {
     QVERIFY(settingsFolder.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    useScratchSettings(settingsFolder.path());
 }
 
 void TestReminder::init()
@@ -100,23 +117,67 @@ void TestReminder::answer()
     QCOMPARE(recording->addresses, opened ? QStringList{Download} : QStringList{});
 }
 
-void TestReminder::unreadableDateAsksNothingAndKeepsIt()
+// A stored text that reads as no date starts afresh as on a first run; before, it silenced the reminder
+// on every later start.
+void TestReminder::unreadableDateCountsAsFirstRun_data()
 {
-    store("not a date");
+    QTest::addColumn<QString>("storedText");
+    QTest::addColumn<QLocale>("writtenUnder");
+    QTest::newRow("damaged") << "not a date" << QLocale::c();
+    QTest::newRow("half a date") << "12/1" << QLocale::c();
+    // Stored under a German short format, read after the user switched to English (US).
+    QTest::newRow("another locale's format") << "" << QLocale(QLocale::German, QLocale::Germany);
+}
+void TestReminder::unreadableDateCountsAsFirstRun()
+{
+    QFETCH(QString, storedText);
+    QFETCH(QLocale, writtenUnder);
+    store(storedText.isEmpty() ? ShortDateText(writtenUnder, recording->fixedToday.addDays(-30))
+                               : storedText);
     modHelp::RemindOfUpdate();
     QVERIFY(recording->messages.isEmpty());
-    QCOMPARE(stored(), ScrambleText("not a date"));
+    QCOMPARE(stored(), ScrambleText(dateText(recording->fixedToday)));
+    // And the usual rules run from there on.
+    recording->fixedToday = recording->fixedToday.addDays(15);
+    modHelp::RemindOfUpdate();
+    QCOMPARE(recording->messageTexts(), QStringList{Question});
 }
 
-void TestReminder::failedWriteOpensNothing()
+// The user said Yes: a store that cannot be written does not take the page away, and the question is
+// asked again next time, since nothing was stored.
+void TestReminder::failedWriteStillOpensThePage()
 {
     store(dateText(recording->fixedToday.addDays(-30)));
     recording->settingsWritesFail = true;
     recording->answers.push_back(Desktop::Answer::Yes);
     modHelp::RemindOfUpdate();
     QCOMPARE(recording->messages.size(), 1);
-    QVERIFY(recording->addresses.isEmpty());
+    QCOMPARE(recording->addresses, QStringList{Download});
 }
+
+#ifndef Q_OS_WIN
+// A pipe in the settings file's place would block the first read for ever, with no window yet shown.
+void TestReminder::settingsFileThatIsNoFileIsNeverOpened()
+{
+    const QString path = UserSettingsFile();
+    QVERIFY(QFile::remove(path));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    modHelp::RemindOfUpdate(); // would hang here
+    QVERIFY(recording->messages.isEmpty());
+    QCOMPARE(ReadUserSetting("Settings", ScrambleText("Duration"), "fallback"), "fallback");
+    QVERIFY(!WriteUserSetting("Settings", ScrambleText("Duration"), "x"));
+    QVERIFY(!QFileInfo(path).isFile());
+    QVERIFY(QFile::remove(path));
+}
+
+// The file found is the one the toolkit's settings store uses for the program's name.
+void TestReminder::settingsFileIsTheStoresOwn()
+{
+    QSettings native(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::applicationName(),
+                     QCoreApplication::applicationName());
+    QCOMPARE(UserSettingsFile(), native.fileName());
+}
+#endif
 
 void TestReminder::storedTextReadsBackAsTheSameDate_data()
 {

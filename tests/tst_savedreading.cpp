@@ -12,8 +12,13 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -80,19 +85,29 @@ private slots:
             << "Please Enter Your Name"
             << "January 21 1970"
             << "";
-        QTest::newRow("five lines keep the year")
-            << "r.num" << numFile(date("March", "21", "1970").mid(0, 5)) << ""
-            << "Please Enter Your Name"
-            << "March 21 1900"
+        // A file that is no usable saved reading is reported and changes nothing.
+        const QString unusable = QStringLiteral("Please Check The File.");
+        QTest::newRow("five lines") << "r.num" << numFile(date("March", "21", "1970").mid(0, 5)) << "Omar"
+                                    << unusable << "January 1 1900"
+                                    << "";
+        QTest::newRow("no value names an entry")
+            << "r.num" << numFile(date("Smarch", "41", "3000")) << "Omar" << unusable << "January 1 1900"
             << "";
+        QTest::newRow("empty file") << "empty.num" << QByteArray() << "Omar" << unusable << "January 1 1900"
+                                    << "";
+        QByteArray noise(4096, Qt::Uninitialized);
+        QRandomGenerator random(1970);
+        for (char &byte : noise)
+            byte = char(random.bounded(256));
+        QTest::newRow("random bytes") << "noise.num" << noise << "Omar" << unusable << "January 1 1900"
+                                      << "";
         QTest::newRow("CR-only line ends") << "r.num" << numFile(date("July", "4", "2001"), "\r") << "Omar"
                                            << ""
                                            << ""
                                            << "Cancer";
-        QTest::newRow("LF alone ends no line") << "r.num" << numFile(date("July", "4", "2001"), "\n") << ""
-                                               << "Please Enter Your Name"
-                                               << "January 1 1900"
-                                               << "";
+        QTest::newRow("LF alone ends no line")
+            << "r.num" << numFile(date("July", "4", "2001"), "\n") << "Omar" << unusable << "January 1 1900"
+            << "";
         QTest::newRow("no dot before num") << "readingnum" << march21 << "Omar"
                                            << ""
                                            << ""
@@ -101,19 +116,18 @@ private slots:
                                          << "Please Check The File."
                                          << "January 1 1900"
                                          << "";
-        QTest::newRow("missing file") << "gone.num" << QByteArray() << ""
-                                      << "Please Enter Your Name"
-                                      << "January 1 1900"
+        // Chosen, then removed before it was read.
+        QTest::newRow("missing file") << "gone.num" << QByteArray() << "Omar" << unusable << "January 1 1900"
                                       << "";
-        QTest::newRow("a folder") << "folder.num" << QByteArray() << ""
-                                  << "Please Enter Your Name"
-                                  << "January 1 1900"
+        QTest::newRow("a folder") << "folder.num" << QByteArray() << "Omar" << unusable << "January 1 1900"
                                   << "";
 #ifdef Q_OS_UNIX
-        QTest::newRow("a device behind the name") << "device.num" << QByteArray() << ""
-                                                  << "Please Enter Your Name"
-                                                  << "January 1 1900"
-                                                  << "";
+        QTest::newRow("a device behind the name")
+            << "device.num" << QByteArray() << "Omar" << unusable << "January 1 1900"
+            << "";
+        // Opening a pipe for reading waits for a writer: the window would freeze.
+        QTest::newRow("a pipe") << "pipe.num" << QByteArray() << "Omar" << unusable << "January 1 1900"
+                                << "";
 #endif
         QTest::newRow("cancelled") << "" << QByteArray() << "Omar"
                                    << ""
@@ -135,7 +149,11 @@ private slots:
             QVERIFY(QDir(folder.path()).mkpath(fileName));
         } else if (fileName == "device.num") {
             QVERIFY(QFile::link("/dev/zero", path));
-        } else if (!content.isEmpty()) {
+#ifdef Q_OS_UNIX
+        } else if (fileName == "pipe.num") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+        } else if (fileName != "gone.num" && !fileName.isEmpty()) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
@@ -184,11 +202,13 @@ private slots:
 
         QElapsedTimer clock;
         clock.start();
-        const auto lines = SavedReading::ReadFirstLines(path);
+        const std::optional<QByteArray> bytes = SavedReading::ReadHead(path);
         QVERIFY(clock.elapsed() < 1000);
-        QCOMPARE(lines[0].size(), SavedReading::ReadLimit);
-        for (int i = 1; i < 6; ++i)
-            QVERIFY(lines[i].isEmpty());
+        QVERIFY(bytes);
+        const SavedReading::Head head = SavedReading::LinesFrom(*bytes);
+        QCOMPARE(head.lineCount, 1);
+        QCOMPARE(head.lines[0].size(), SavedReading::ReadLimit);
+        QVERIFY(!SavedReading::ReadStoredDate(path));
     }
 
     // Bytes above 127 are characters of the file's code page, read one to one.
@@ -199,7 +219,9 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("caf\xe9\r\n\xff\x01\rthird\n still third\r\r");
         file.close();
-        const auto lines = SavedReading::ReadFirstLines(path);
+        const SavedReading::Head head = SavedReading::LinesFrom(SavedReading::ReadHead(path).value());
+        const auto &lines = head.lines;
+        QCOMPARE(head.lineCount, 4);
         QCOMPARE(lines[0], QString::fromLatin1("caf\xe9"));
         QCOMPARE(lines[1], QString::fromLatin1("\xff\x01"));
         QCOMPARE(lines[2], "third\n still third");

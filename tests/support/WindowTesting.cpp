@@ -5,6 +5,7 @@
 #include "ui/frmMain/frmMain.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -12,7 +13,9 @@
 
 void useScratchSettings(const QString &folder)
 {
+    // The registry's place on Windows, the configuration folder elsewhere.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
 }
 
 void settle()

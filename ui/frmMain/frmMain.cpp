@@ -105,16 +105,26 @@ void frmMain::cmdOpen_Click()
         desktop().showMessage(QStringLiteral("Please Check The File."), Desktop::Icon::Error);
         return;
     }
-    const SavedReading::StoredDate stored = SavedReading::ReadStoredDate(*path);
-    // A value that names no entry leaves its list as it was.
-    const auto select = [](QComboBox *list, const QString &value) {
-        const int found = list->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (found >= 0)
-            list->setCurrentIndex(found);
+    // A file that cannot be read, that is too short, or none of whose values names an entry is no saved
+    // reading: reading it anyway would show a reading for whatever the lists happened to show.
+    const std::optional<SavedReading::StoredDate> stored = SavedReading::ReadStoredDate(*path);
+    const auto entry = [](const QComboBox *list, const QString &value) {
+        return list->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
     };
-    select(ui->cboMonth, stored.Month);
-    select(ui->cboDate, stored.Day);
-    select(ui->cboYear, stored.Year);
+    const int month = stored ? entry(ui->cboMonth, stored->Month) : -1;
+    const int day = stored ? entry(ui->cboDate, stored->Day) : -1;
+    const int year = stored ? entry(ui->cboYear, stored->Year) : -1;
+    if (month < 0 && day < 0 && year < 0) {
+        desktop().showMessage(QStringLiteral("Please Check The File."), Desktop::Icon::Error);
+        return;
+    }
+    // A value that names no entry leaves its list as it was.
+    if (month >= 0)
+        ui->cboMonth->setCurrentIndex(month);
+    if (day >= 0)
+        ui->cboDate->setCurrentIndex(day);
+    if (year >= 0)
+        ui->cboYear->setCurrentIndex(year);
     cmdNext_Click();
 }
 

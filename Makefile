@@ -11,7 +11,7 @@ WIN_BUILD ?= build-windows
 VERSION := $(shell grep -m1 -o 'project.zarandel VERSION [0-9.]*' CMakeLists.txt | cut -d' ' -f3)
 INSTALLER := $(WIN_BUILD)/zarandel-$(VERSION)-setup.exe
 
-.PHONY: all deps configure build run test unit e2e asan fuzz fuzz-build package bench clean \
+.PHONY: all deps configure build run test format-check unit e2e asan fuzz fuzz-build package lint-package bench clean \
 	windows-configure windows windows-installer windows-test
 
 all: build
@@ -28,11 +28,17 @@ build: configure
 run: build
 	@scripts/run $(BUILD)/zarandel
 
-# Unit, window, layout, desktop-file and end-to-end tests, then the same suite under the sanitizers, then
-# a short run of each fuzzer, then the Windows build and its tests under Wine.
-test: unit asan
+# Formatting; unit, window, layout, desktop-file and end-to-end tests; the package checked by lintian; then
+# the same suite under the sanitizers, then a short run of each fuzzer, then the Windows build and its tests
+# under Wine.
+test: format-check unit lint-package asan
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(CI_FUZZ_SECONDS)
 	@$(MAKE) --no-print-directory windows-test
+
+# Every C++ file of the program, tests, tools, benchmark and fuzzers as clang-format (.clang-format) writes it.
+format-check: deps
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+	@echo "format-check: every C++ file is formatted"
 
 unit: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
@@ -65,7 +71,12 @@ fuzz: fuzz-build
 	done
 
 package: build
+	@rm -f $(BUILD)/zarandel_*.deb
 	@cd $(BUILD) && cpack >/dev/null && ls -1 $(CURDIR)/$(BUILD)/zarandel_*.deb
+
+# Any error or warning fails.
+lint-package: package
+	@lintian --fail-on error,warning $(BUILD)/zarandel_*.deb && echo "lintian: no errors, no warnings"
 
 bench: build
 	@bench/run-bench $(BUILD)

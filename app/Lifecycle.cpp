@@ -1,42 +1,42 @@
 #include "Lifecycle.h"
 
-#include "app/Desktop.h"
-#include "app/Windows.h"
+#include "app/QtDesktop.h"
+#include "common/Desktop.h"
 #include "links/modHelp.h"
-#include "ui/frmAbout/frmAbout.h"
-#include "ui/frmArabicAstrology/frmArabicAstrology.h"
+#include "ui/WindowRegistry.h"
+#include "ui/WindowSupport.h"
 #include "ui/frmMain/frmMain.h"
-#include "ui/frmNagScreen2/frmNagScreen2.h"
 
-#include <QWidget>
+#include <QApplication>
 
 #include <cmath>
 
 namespace Lifecycle {
 
-namespace {
-
-bool shuttingDown = false;
-
-void CloseIfOpen(QWidget *window)
+void PrepareApplication()
 {
-    if (window)
-        window->close();
+    WindowSupport::ConfigureToolkit();
+    // Only the closing window ends the program; closing the last visible window does not.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(WindowSupport::ApplicationIcon());
+    QApplication::setDesktopFileName(QStringLiteral("example.kelvani.Zarandel"));
+    installDesktop(std::make_unique<QtDesktop>());
 }
-
-} // namespace
 
 bool StartUp()
 {
+    WindowRegistry::SetShutDown(&ShutDown);
     Desktop &d = desktop();
-    if (d.anotherCopyRunning()) {
-        d.showMessage(QStringLiteral("Application is already running"), Desktop::Icon::Information);
+    if (!d.claimOnlyCopy()) {
+        // The first copy's closing window stays above all others and would hide a message beneath it.
+        d.showMessage(QStringLiteral("Application is already running"), Desktop::Icon::Information,
+                      Desktop::Buttons::Ok, Desktop::Placement::AboveOthers);
         ShutDown();
         return false;
     }
     d.reseedRandom();
     modHelp::RemindOfUpdate();
-    Windows::ShowInputWindow();
+    WindowRegistry::ShowInputWindow();
     CoBrand_Randomize();
     return true;
 }
@@ -46,7 +46,7 @@ void CoBrand_Randomize()
     const double r = desktop().nextRandom();
     // lrint rounds a value halfway between two whole numbers to the even one.
     const long n = std::lrint(6.0 * r + 1.0);
-    frmMain *input = Windows::ExistingInputWindow();
+    frmMain *input = WindowRegistry::ExistingInputWindow();
     if (!input)
         return;
     if (n == 1 || n == 3 || n == 5)
@@ -58,20 +58,10 @@ void CoBrand_Randomize()
 void ShutDown()
 {
     // Entered again from the closing window's own close handling: the outer call finishes the work.
-    if (shuttingDown)
+    if (WindowRegistry::ShuttingDown())
         return;
-    shuttingDown = true;
-    CloseIfOpen(Windows::ExistingAboutWindow());
-    CloseIfOpen(Windows::ExistingResultWindow());
-    CloseIfOpen(Windows::ExistingInputWindow());
-    CloseIfOpen(Windows::ExistingClosingWindow());
+    WindowRegistry::CloseAll();
     desktop().endProgram();
-    shuttingDown = false;
-}
-
-bool ShuttingDown()
-{
-    return shuttingDown;
 }
 
 } // namespace Lifecycle

@@ -3,6 +3,10 @@
 
 namespace Lifecycle {
 
+// What main() does once the application object exists: toolkit settings, the program's icon and menu
+// entry, and the real desktop layer.
+void PrepareApplication();
+
 // Runs the start-up sequence; false when this copy must end at once (another copy is running).
 bool StartUp();
 
@@ -11,8 +15,5 @@ void CoBrand_Randomize();
 
 // Closes every window once and ends the program; safe to enter again from a close handling.
 void ShutDown();
-
-// True while ShutDown is closing the windows.
-bool ShuttingDown();
 
 } // namespace Lifecycle

@@ -1,13 +1,18 @@
 #include "QtDesktop.h"
 
+#include "common/Logging.h"
+
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
 #include <chrono>
@@ -47,6 +52,29 @@ private:
     QString chosen_;
 };
 
+QString applicationBaseName()
+{
+    const QString path = QCoreApplication::applicationFilePath();
+    QString name = path.isEmpty() ? QStringLiteral("zarandel") : QFileInfo(path).completeBaseName();
+    return name.isEmpty() ? QStringLiteral("zarandel") : name;
+}
+
+// The store itself. On Windows it is the registry; elsewhere a file in the user's configuration folder,
+// which is never opened unless it is a regular file: reading a pipe put in its place would wait for ever.
+std::unique_ptr<QSettings> openUserSettings()
+{
+#ifdef Q_OS_WIN
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, applicationBaseName(),
+                                       applicationBaseName());
+#else
+    const QString path = QtDesktop::SettingsFile();
+    const QFileInfo file(path);
+    if (file.exists() && !file.isFile())
+        return nullptr;
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+#endif
+}
+
 } // namespace
 
 QtDesktop::QtDesktop()
@@ -56,7 +84,7 @@ QtDesktop::QtDesktop()
 
 QtDesktop::~QtDesktop() = default;
 
-Desktop::Answer QtDesktop::showMessage(const QString &text, Icon icon, Buttons buttons)
+Desktop::Answer QtDesktop::showMessage(const QString &text, Icon icon, Buttons buttons, Placement placement)
 {
     // A carriage return alone breaks the line, as it does in the messages' original wording.
     QString shown = text;
@@ -65,6 +93,8 @@ Desktop::Answer QtDesktop::showMessage(const QString &text, Icon icon, Buttons b
     QMessageBox box(icon == Icon::Error ? QMessageBox::Critical : QMessageBox::Information,
                     ApplicationTitle(), shown, QMessageBox::NoButton, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    if (placement == Placement::AboveOthers)
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     if (buttons == Buttons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
@@ -109,14 +139,46 @@ void QtDesktop::clearClipboard()
         clipboard->clear(QClipboard::Selection);
 }
 
+QString QtDesktop::SettingsFile()
+{
+#ifdef Q_OS_WIN
+    return {};
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
+           applicationBaseName() + QLatin1Char('/') + applicationBaseName() + QStringLiteral(".conf");
+#endif
+}
+
 QString QtDesktop::readSetting(const QString &section, const QString &key, const QString &fallback)
 {
-    return ReadUserSetting(section, key, fallback);
+    const std::unique_ptr<QSettings> settings = openUserSettings();
+    if (!settings)
+        return fallback;
+    settings->beginGroup(section);
+    return settings->value(key, fallback).toString();
 }
 
 bool QtDesktop::writeSetting(const QString &section, const QString &key, const QString &value)
 {
-    return WriteUserSetting(section, key, value);
+    const std::unique_ptr<QSettings> settings = openUserSettings();
+    if (!settings) {
+        qCWarning(lcDesktop) << "settings store is not a regular file:" << SettingsFile();
+        return false;
+    }
+    if (!settings->isWritable()) {
+        qCWarning(lcDesktop) << "settings store cannot be written:" << settings->fileName();
+        return false;
+    }
+    settings->beginGroup(section);
+    settings->setValue(key, value);
+    settings->endGroup();
+    settings->sync();
+    if (settings->status() != QSettings::NoError) {
+        qCWarning(lcDesktop) << "settings store could not be saved:" << settings->fileName()
+                             << settings->status();
+        return false;
+    }
+    return true;
 }
 
 QDate QtDesktop::today()
@@ -146,15 +208,15 @@ void QtDesktop::keepAboveOthers(QWidget *window)
     window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
 }
 
-bool QtDesktop::anotherCopyRunning()
+bool QtDesktop::claimOnlyCopy()
 {
     m_instance = std::make_unique<SingleInstance>();
     switch (m_instance->claim()) {
     case SingleInstance::Outcome::Claimed:
-        return false;
+        return true;
     case SingleInstance::Outcome::HeldByAnotherCopy:
         m_instance.reset();
-        return true;
+        return false;
     case SingleInstance::Outcome::Unavailable:
         break;
     }
@@ -163,7 +225,7 @@ bool QtDesktop::anotherCopyRunning()
         "zarandel: " + m_instance->failureReason().toLocal8Bit() + "; starting without the one-copy check\n";
     std::fputs(line.constData(), stderr);
     m_instance.reset();
-    return false;
+    return true;
 }
 
 void QtDesktop::endProgram()

@@ -1,8 +1,8 @@
 // The desktop as Qt gives it: the implementation the program runs with.
 #pragma once
 
-#include "Desktop.h"
 #include "SingleInstance.h"
+#include "common/Desktop.h"
 
 #include <random>
 
@@ -11,7 +11,7 @@ public:
     QtDesktop();
     ~QtDesktop() override;
 
-    Answer showMessage(const QString &text, Icon icon, Buttons buttons) override;
+    Answer showMessage(const QString &text, Icon icon, Buttons buttons, Placement placement) override;
     void openAddress(const QString &address) override;
     std::optional<QString> chooseFileToOpen(const FileRequest &request) override;
     void clearClipboard() override;
@@ -22,8 +22,11 @@ public:
     void reseedRandom() override;
     float nextRandom() override;
     void keepAboveOthers(QWidget *window) override;
-    bool anotherCopyRunning() override;
+    bool claimOnlyCopy() override;
     void endProgram() override;
+
+    // Where the setting lives outside Windows (empty on Windows, where it is the registry).
+    [[nodiscard]] static QString SettingsFile();
 
 private:
     std::mt19937 m_generator;

@@ -1,6 +1,4 @@
 #include "app/Lifecycle.h"
-#include "app/QtDesktop.h"
-#include "ui/WindowSupport.h"
 
 #include <QApplication>
 
@@ -13,11 +11,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 #endif
     QApplication app(argc, argv);
-    // Only the closing window ends the program; closing the last visible window does not.
-    QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(WindowSupport::ApplicationIcon());
-    QApplication::setDesktopFileName(QStringLiteral("example.kelvani.Zarandel"));
-    installDesktop(std::make_unique<QtDesktop>());
+    Lifecycle::PrepareApplication();
     if (!Lifecycle::StartUp())
         return 0;
     return QApplication::exec();

@@ -2,13 +2,12 @@
 // result window has been painted on the screen. Runs the program's own start-up with the real desktop
 // layer, then repeats Next and Back in one process. Prints one line a measurement, "next first <ms>" for
 // the first of the process and "next again <ms>" for the others, then the resident memory and the number
-// of top-level widgets before the first and after the last reading: both should stay flat.
-// Usage: bench_reading [repetitions]
-#include "app/Desktop.h"
+// of top-level widgets before the first and after the last reading: both should stay flat. With a warm-up,
+// the resident memory is taken after that many readings instead of before the first (the soak), and
+// "resident_at <readings> <KiB>" is printed every 100 readings.
+// Usage: bench_reading [repetitions] [warm-up readings]
 #include "app/Lifecycle.h"
-#include "app/QtDesktop.h"
-#include "app/Windows.h"
-#include "ui/WindowSupport.h"
+#include "ui/WindowRegistry.h"
 #include "ui/frmArabicAstrology/frmArabicAstrology.h"
 #include "ui/frmMain/frmMain.h"
 
@@ -127,13 +126,11 @@ template <typename Child> Child *Find(QWidget *window, const char *name)
 int main(int argc, char *argv[])
 {
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    const int warmUp = argc > 2 ? std::max(0, std::atoi(argv[2])) : 0;
 
     // The same set-up as the program's main().
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(WindowSupport::ApplicationIcon());
-    QApplication::setDesktopFileName(QStringLiteral("example.kelvani.Zarandel"));
-    installDesktop(std::make_unique<QtDesktop>());
+    Lifecycle::PrepareApplication();
 
     QElapsedTimer clock;
     clock.start();
@@ -145,13 +142,19 @@ int main(int argc, char *argv[])
         Fail("another copy is running");
     if (watch.Wait() < 0)
         Fail("the input window was never painted");
-    const long residentBefore = ResidentKiB();
+    long residentBefore = ResidentKiB();
     const qsizetype widgetsBefore = QApplication::topLevelWidgets().size();
 
     for (int i = 0; i < repetitions; ++i) {
         // Let what the previous step left behind (deleted windows, display replies) finish first.
         QTest::qWait(30);
-        frmMain *input = Windows::ExistingInputWindow();
+        if (warmUp > 0 && i == warmUp)
+            residentBefore = ResidentKiB();
+        if (warmUp > 0 && i % 100 == 0) {
+            std::printf("resident_at %d %ld\n", i, ResidentKiB());
+            std::fflush(stdout);
+        }
+        frmMain *input = WindowRegistry::ExistingInputWindow();
         auto *name = Find<QLineEdit>(input, "txtName");
         QTest::keyClicks(name, QStringLiteral("Benchmark"));
         // Every sign in turn, so that every picture is decoded at some point.
@@ -162,7 +165,7 @@ int main(int argc, char *argv[])
         QTest::mouseClick(Find<QPushButton>(input, "cmdNext"), Qt::LeftButton);
         const qint64 painted = watch.Wait();
         if (painted < 0) {
-            Describe(Windows::ExistingResultWindow(), i);
+            Describe(WindowRegistry::ExistingResultWindow(), i);
             Fail("the result window was never painted");
         }
         std::printf("next %s %.3f\n", i == 0 ? "first" : "again", double(painted - clicked) / 1e6);
@@ -170,9 +173,10 @@ int main(int argc, char *argv[])
 
         QTest::qWait(30);
         watch.Arm("frmMain");
-        QTest::mouseClick(Find<QPushButton>(Windows::ExistingResultWindow(), "cmdBack"), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(WindowRegistry::ExistingResultWindow(), "cmdBack"),
+                          Qt::LeftButton);
         if (watch.Wait() < 0) {
-            Describe(Windows::ExistingInputWindow(), i);
+            Describe(WindowRegistry::ExistingInputWindow(), i);
             Fail("the input window was never painted again");
         }
     }

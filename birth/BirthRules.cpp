@@ -1,7 +1,8 @@
 #include "BirthRules.h"
 
-#include "app/Blanks.h"
+#include "common/Blanks.h"
 
+#include <algorithm>
 #include <array>
 
 namespace BirthRules {

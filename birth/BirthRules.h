@@ -1,7 +1,7 @@
 // What a name and birth date must satisfy, and the sun sign a day and month fall in.
 #pragma once
 
-#include "app/Desktop.h"
+#include "common/Desktop.h"
 
 #include <QString>
 

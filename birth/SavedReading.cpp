@@ -1,6 +1,6 @@
 #include "SavedReading.h"
 
-#include "app/TextScrambling.h"
+#include "common/TextScrambling.h"
 
 #include <QFile>
 

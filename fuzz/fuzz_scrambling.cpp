@@ -1,6 +1,6 @@
 // Scrambling and unscrambling any text: never a fault, and every text made of codes 0 to 250 comes back
 // exactly.
-#include "app/TextScrambling.h"
+#include "common/TextScrambling.h"
 
 #include <QString>
 

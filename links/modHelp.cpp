@@ -1,9 +1,38 @@
 #include "modHelp.h"
 
-#include "app/Desktop.h"
-#include "app/TextScrambling.h"
+#include <QRegularExpression>
+
+#include "common/Desktop.h"
+#include "common/TextScrambling.h"
 
 namespace modHelp {
+
+namespace {
+
+// The user's short date order with a four-digit year, in characters that survive scrambling: direction
+// marks and other characters above Latin-1 are left out.
+QString storableDateFormat(const QLocale &locale)
+{
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
+    format.replace(twoDigitYear, QStringLiteral("yyyy"));
+    format.removeIf([](QChar c) { return c.unicode() > 0xff; });
+    return format;
+}
+
+} // namespace
+
+// Digits are always written 0-9 (the C locale's): Arabic-Indic or other digits would not survive
+// scrambling, and the stored date could never be read back.
+QString ShortDateText(const QLocale &locale, QDate date)
+{
+    return QLocale::c().toString(date, storableDateFormat(locale));
+}
+
+QDate DateFromShortText(const QLocale &locale, const QString &text)
+{
+    return QLocale::c().toDate(text, storableDateFormat(locale));
+}
 
 using TextScrambling::ScrambleText;
 using TextScrambling::UnscrambleText;

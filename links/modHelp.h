@@ -1,6 +1,8 @@
 // The publisher's pages, the one way an address reaches the browser, and the update reminder.
 #pragma once
 
+#include <QDate>
+#include <QLocale>
 #include <QString>
 
 namespace modHelp {
@@ -28,5 +30,10 @@ void OpenSoftwaresPage();
 
 // Once more than 14 days lie between today and the stored date, asks whether to look for an update.
 void RemindOfUpdate();
+
+// The reminder's date as it is stored: the user's short date order, always with a four-digit year, so
+// that the text reads back as the same date whatever century it names.
+[[nodiscard]] QString ShortDateText(const QLocale &locale, QDate date);
+[[nodiscard]] QDate DateFromShortText(const QLocale &locale, const QString &text);
 
 } // namespace modHelp

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace modTellAFriend {
 
 struct ReferralDetails {
@@ -13,6 +15,31 @@ struct ReferralDetails {
     QString FriendEmail;
     bool operator==(const ReferralDetails &) const = default;
 };
+
+// The form's fields, in the order they are checked.
+enum class Field { SenderName, SenderEmail, Message, FriendName, FriendEmail };
+
+// The text a box shows while it holds nothing of the user's; a field still holding it counts as empty.
+[[nodiscard]] QString HintText(Field field);
+
+enum class Outcome { Accepted, SameAddresses, ImproperAddress, FieldMissing };
+
+struct Verdict {
+    Outcome outcome = Outcome::Accepted;
+    QString message;            // what the closing window tells the user; empty when accepted
+    std::optional<Field> field; // the field refused, for FieldMissing
+    [[nodiscard]] bool accepted() const { return outcome == Outcome::Accepted; }
+    bool operator==(const Verdict &) const = default;
+};
+
+// Which checks run: the closing window's form checks the two addresses before the fields; SendReferral,
+// handed details whose addresses are already checked, looks at the fields alone.
+enum class Checks { WholeForm, FieldsOnly };
+
+// The first refusal decides. The addresses, as the window hands them (blanks trimmed), must differ (letter
+// case counts) and each hold an "@" and a "."; then every field, blanks trimmed, must be neither empty nor
+// its hint (exact comparison).
+[[nodiscard]] Verdict ValidateReferral(const ReferralDetails &details, Checks checks = Checks::WholeForm);
 
 // The referral page with the fields in its query, each value percent-encoded (UTF-8).
 [[nodiscard]] QString ReferralAddress(const ReferralDetails &details);

@@ -1,5 +1,7 @@
 #include "modArabicAstrology.h"
 
+#include "common/Logging.h"
+
 #include <QFile>
 
 #include <utility>
@@ -20,8 +22,10 @@ const std::array<const char *, SignCount> Keys = {"aries",       "taurus",    "g
 QString LoadDescription(int index)
 {
     QFile file(QStringLiteral(":/descriptions/%1.txt").arg(QLatin1StringView(Keys[index])));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcCatalogue) << "description missing from the resources:" << file.fileName();
         return {};
+    }
     return JoinParagraphs(QString::fromLatin1(file.readAll()));
 }
 
@@ -67,6 +71,15 @@ void FillSignCatalogue()
                               u"Al Haus"_s, u"Al Hadiy"_s, u"Ad Halw"_s,  u"Al Hut"_s};
 }
 
+const std::array<QString, SignCount> &EnglishMeanings()
+{
+    static const std::array<QString, SignCount> meanings = {
+        u"the Ram"_s,    u"the Bull"_s,   u"the Twins"_s,        u"the Crab"_s,
+        u"the Lion"_s,   u"the Virgin"_s, u"the Scales"_s,       u"the Scorpion"_s,
+        u"the Archer"_s, u"the Goat"_s,   u"the Water Bearer"_s, u"the Fishes"_s};
+    return meanings;
+}
+
 QStringList PictureKeys()
 {
     QStringList keys;
@@ -76,31 +89,3 @@ QStringList PictureKeys()
 }
 
 } // namespace modArabicAstrology
-
-ImageList::ImageList(QString resourceFolder, QSize listImageSize)
-    : folder_(std::move(resourceFolder)), imageSize_(listImageSize), keys_(modArabicAstrology::PictureKeys())
-{}
-
-QString ImageList::Key(int position) const
-{
-    if (position < 1 || position > Count())
-        return {};
-    return keys_[position - 1];
-}
-
-QPixmap ImageList::ListImage(int position) const
-{
-    if (position < 1 || position > Count())
-        return {};
-    return QPixmap(folder_ + QLatin1Char('/') + keys_[position - 1], "JPG");
-}
-
-ImageList MakeArtworkList()
-{
-    return ImageList(QStringLiteral(":/pictures/artwork"), QSize(200, 200));
-}
-
-ImageList MakeArabicNameList()
-{
-    return ImageList(QStringLiteral(":/pictures/arabic"), QSize(51, 29));
-}

@@ -1,8 +1,6 @@
-// The sign catalogue: names and descriptions of the twelve signs, and the picture lists' contents.
+// The sign catalogue: names and descriptions of the twelve signs, and the keys of their pictures.
 #pragma once
 
-#include <QPixmap>
-#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -26,9 +24,9 @@ const SignTables &Tables();
 
 void FillSignCatalogue();
 
-// Fills the result window (creating it hidden if need be) with the reading of one western sign name;
-// a name that is not exactly one of them changes nothing. Never shows a window.
-void PresentReading(const QString &signName);
+// What each western sign name means ("the Ram" for Aries), in sign order: said for the artwork to those
+// who cannot see it.
+const std::array<QString, SignCount> &EnglishMeanings();
 
 // Paragraphs one per line; adjacent lines are joined by a line break (CR LF), lines with one empty
 // line between them by a blank line (CR LF CR LF).
@@ -38,25 +36,3 @@ QString JoinParagraphs(const QString &source);
 QStringList PictureKeys();
 
 } // namespace modArabicAstrology
-
-// A list of numbered pictures compiled into the program, counted from 1 and fetched by position.
-// Pictures are decoded only when fetched.
-class ImageList {
-public:
-    ImageList(QString resourceFolder, QSize listImageSize);
-
-    int Count() const { return static_cast<int>(keys_.size()); }
-    QSize ImageSize() const { return imageSize_; }
-    QString Key(int position) const;
-    // The picture whole, in its own size; a null pixmap outside 1..Count or when it cannot be read.
-    QPixmap ListImage(int position) const;
-
-private:
-    QString folder_;
-    QSize imageSize_;
-    QStringList keys_;
-};
-
-// The result window's two lists: IMG2 holds the artworks, IMG the names in Arabic script.
-ImageList MakeArtworkList();
-ImageList MakeArabicNameList();

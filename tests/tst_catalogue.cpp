@@ -1,9 +1,12 @@
 // The sign catalogue: names, the shape of every description, and the picture lists.
 #include "reading/modArabicAstrology.h"
+#include "ui/ImageList.h"
 
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+
+#include <utility>
 
 using modArabicAstrology::FillSignCatalogue;
 using modArabicAstrology::Tables;
@@ -117,10 +120,23 @@ private slots:
         const ImageList artworks = MakeArtworkList();
         const ImageList arabic = MakeArabicNameList();
         const QString key = western.toLower() + QStringLiteral(".jpg");
-        QCOMPARE(artworks.Key(index + 1), key);
-        QCOMPARE(arabic.Key(index + 1), key);
+        QCOMPARE(artworks.ListImage(index + 1).toImage(), QImage(":/pictures/artwork/" + key, "JPG"));
+        QCOMPARE(arabic.ListImage(index + 1).toImage(), QImage(":/pictures/arabic/" + key, "JPG"));
         QCOMPARE(artworks.ListImage(index + 1).size(), QSize(200, 200));
         QCOMPARE(arabic.ListImage(index + 1).size(), arabicSize);
+        // On a high-density screen: the sharp drawing at the same logical size, at 150 % resampled to
+        // the screen's pixels.
+        for (const auto &[list, logical] : {std::pair{&artworks, QSize(200, 200)}, {&arabic, arabicSize}}) {
+            const QPixmap sharp = list->ListImage(index + 1, 2);
+            QCOMPARE(sharp.devicePixelRatio(), 2.0);
+            QCOMPARE(sharp.size(), logical * 2);
+            QCOMPARE(sharp.deviceIndependentSize(), QSizeF(logical));
+            const QPixmap between = list->ListImage(index + 1, 1.5);
+            QCOMPARE(between.devicePixelRatio(), 1.5);
+            QCOMPARE(between.size(), (QSizeF(logical) * 1.5).toSize());
+            QCOMPARE(between.deviceIndependentSize().toSize(), logical);
+            QCOMPARE(list->ListImage(index + 1, 1).devicePixelRatio(), 1.0);
+        }
         QVERIFY(!artworks.ListImage(index + 1).toImage().isGrayscale());
     }
 
@@ -131,7 +147,6 @@ private slots:
             QVERIFY(list.ListImage(0).isNull());
             QVERIFY(list.ListImage(13).isNull());
         }
-        QCOMPARE(MakeArabicNameList().ImageSize(), QSize(51, 29));
     }
 
     void fillingAgainChangesNothing()

@@ -2,37 +2,28 @@
 #include "RecordingDesktop.h"
 #include "WindowTesting.h"
 
-#include "app/Windows.h"
 #include "links/modTellAFriend.h"
+#include "ui/WindowRegistry.h"
 #include "ui/frmNagScreen2/frmNagScreen2.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {} // namespace
 
-class ClosingTest : public QObject {
+class ClosingTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(folder.isValid());
-        useScratchSettings(folder.path());
-    }
-
     void init()
     {
-        recording = &installRecordingDesktop();
-        Windows::ShowClosingWindow();
-        closing = Windows::ExistingClosingWindow();
+        WindowTest::init();
+        WindowRegistry::ShowClosingWindow();
+        closing = WindowRegistry::ExistingClosingWindow();
         QApplication::setActiveWindow(closing);
     }
-
-    void cleanup() { closeAllWindows(); }
 
     void startsWithItsHints()
     {
@@ -274,10 +265,10 @@ private slots:
     void aboutWindow()
     {
         QFETCH(QString, how);
-        Windows::HideClosingWindow();
-        Windows::ShowInputWindow();
+        WindowRegistry::HideClosingWindow();
+        WindowRegistry::ShowInputWindow();
         for (int opening = 0; opening < 2; ++opening) {
-            Windows::ShowAboutWindow();
+            WindowRegistry::ShowAboutWindow();
             QWidget *about = QApplication::activeModalWidget();
             QVERIFY(about && about->inherits("frmAbout"));
             QCOMPARE(child<QLabel>(about, "lblHomePage")->text(),
@@ -303,8 +294,6 @@ private slots:
     }
 
 private:
-    QTemporaryDir folder;
-    RecordingDesktop *recording = nullptr;
     frmNagScreen2 *closing = nullptr;
 };
 

@@ -4,9 +4,9 @@
 #include "RecordingDesktop.h"
 #include "WindowTesting.h"
 
-#include "app/Windows.h"
 #include "links/modHelp.h"
-#include "reading/modArabicAstrology.h"
+#include "ui/PresentReading.h"
+#include "ui/WindowRegistry.h"
 #include "ui/frmAbout/frmAbout.h"
 #include "ui/frmArabicAstrology/frmArabicAstrology.h"
 #include "ui/frmMain/frmMain.h"
@@ -20,7 +20,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -38,14 +37,14 @@ QWidget *openWindow(const QString &window)
 {
     QWidget *w = nullptr;
     if (window == "frmMain") {
-        w = &Windows::InputWindow();
+        w = &WindowRegistry::InputWindow();
     } else if (window == "frmArabicAstrology") {
-        w = &Windows::ResultWindow();
+        w = &WindowRegistry::ResultWindow();
     } else if (window == "frmAbout") {
-        Windows::ShowAboutWindow();
+        WindowRegistry::ShowAboutWindow();
         w = QApplication::activeModalWidget();
     } else {
-        w = &Windows::ClosingWindow();
+        w = &WindowRegistry::ClosingWindow();
     }
     w->show();
     QApplication::setActiveWindow(w);
@@ -66,6 +65,7 @@ QStringList focusChain(QWidget *window, QWidget *first)
 enum class Sizing {
     Fixed,     // exactly as laid out
     ToText,    // a label sized to its caption: only its top-left corner stays
+    ToTextEnd, // a label sized to its caption that ends where it was drawn to end: its top-right corner stays
     Wraps,     // a wrapped label, which grows downwards when this font needs more lines
     ToPicture, // a picture box that takes the size of its picture
 };
@@ -204,18 +204,10 @@ QStringList menuOutline(const QMenuBar *bar)
 
 Q_DECLARE_METATYPE(Sizing)
 
-class LayoutsTest : public QObject {
+class LayoutsTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(folder.isValid());
-        useScratchSettings(folder.path());
-        recording = &installRecordingDesktop();
-    }
-    void cleanup() { closeAllWindows(); }
-
     void windows_data()
     {
         QTest::addColumn<QString>("window");
@@ -395,14 +387,14 @@ private slots:
             {"Label1", "frmAbout", "QLabel", Unfixed, {810, 390, 6135, 585}, Wraps, DeepBlue},
             {"Label2", "frmAbout", "QLabel", "Zarandel v1.15", {810, 150, 2865, 240}, ToText, Navy},
             {"lblCobrand", "frmAbout", "QLabel", "Click here for more details", {4620, 1845, 2295, 195},
-             ToText, Black},
+             ToTextEnd, Black},
             {"Label3", "frmAbout", "QLabel",
              "Home Business Opportunity. Start your own Internet business and make money online. Get "
              "this software fully branded for your website.",
              {120, 1410, 6795, 435}, Wraps, Navy},
             {"lblHomePage", "frmAbout", "QLabel",
              QStringLiteral("Click here to visit %1").arg(QString::fromUtf16(modHelp::SiteAddress)),
-             {2865, 1095, 4050, 195}, ToText, Black},
+             {2865, 1095, 4050, 195}, ToTextEnd, Black},
         });
 
         // The three cmdExit buttons and txtMessage lie below the client area of their containers.
@@ -471,7 +463,10 @@ private slots:
         if (!caption.isNull())
             QCOMPARE(captionOf(control), caption);
 
-        QCOMPARE(control->pos(), geometry.topLeft());
+        if (sizing == Sizing::ToTextEnd)
+            QCOMPARE(QPoint(control->geometry().right(), control->y()), geometry.topRight());
+        else
+            QCOMPARE(control->pos(), geometry.topLeft());
         if (sizing == Sizing::Fixed)
             QCOMPARE(control->size(), geometry.size());
         if (sizing == Sizing::Wraps) {
@@ -502,7 +497,7 @@ private slots:
 
     void inputWindowFonts()
     {
-        frmMain &input = Windows::InputWindow();
+        frmMain &input = WindowRegistry::InputWindow();
         input.ensurePolished();
         const auto font = [&](const char *name) {
             QWidget *c = input.findChild<QWidget *>(name);
@@ -521,8 +516,6 @@ private slots:
     }
 
 private:
-    QTemporaryDir folder;
-    RecordingDesktop *recording = nullptr;
 };
 
 QTEST_MAIN(LayoutsTest)

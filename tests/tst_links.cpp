@@ -16,6 +16,8 @@ private slots:
     void pages();
     void refusals_data();
     void refusals();
+    void verdicts_data();
+    void verdicts();
     void referralCarriesWhatWasTyped();
 
 private:
@@ -84,6 +86,69 @@ void TestLinks::refusals()
     QCOMPARE(recording->messages,
              QList<RecordingDesktop::Message>({{message, Desktop::Icon::Error, Desktop::Buttons::Ok}}));
     QVERIFY(recording->addresses.isEmpty());
+}
+
+// The whole form's order: the two addresses before any field; SendReferral alone looks at the fields.
+void TestLinks::verdicts_data()
+{
+    QTest::addColumn<ReferralDetails>("details");
+    QTest::addColumn<Checks>("checks");
+    QTest::addColumn<Verdict>("expected");
+
+    const ReferralDetails good{"Amal", "amal@mail.example", "Your Message\r\n", "Sami", "sami@mail.example"};
+    const ReferralDetails hints{"Your Name", "Your Email Address", "Your Message", "Friend's Name",
+                                "Friend's Email Address"};
+    auto with = [&](ReferralDetails d, auto member, const QString &value) {
+        d.*member = value;
+        return d;
+    };
+    auto missing = [](const char *message, Field field) {
+        return Verdict{Outcome::FieldMissing, message, field};
+    };
+    const Verdict improper{Outcome::ImproperAddress, "Please Enter Proper Email Address", {}};
+    const Verdict same{Outcome::SameAddresses, "Please Enter Distinct Email Addresses", {}};
+
+    QTest::newRow("accepted") << good << Checks::WholeForm << Verdict{};
+    QTest::newRow("all hints: the addresses come first") << hints << Checks::WholeForm << improper;
+    QTest::newRow("all hints, fields only")
+        << hints << Checks::FieldsOnly << missing("Please Enter Your Name", Field::SenderName);
+    QTest::newRow("both addresses empty are the same")
+        << with(with(good, &ReferralDetails::SenderEmail, ""), &ReferralDetails::FriendEmail, "")
+        << Checks::WholeForm << same;
+    QTest::newRow("same before improper")
+        << with(with(good, &ReferralDetails::SenderEmail, "ab"), &ReferralDetails::FriendEmail, "ab")
+        << Checks::WholeForm << same;
+    QTest::newRow("letter case makes addresses differ")
+        << with(with(good, &ReferralDetails::SenderEmail, "A@x.org"), &ReferralDetails::FriendEmail,
+                "a@x.org")
+        << Checks::WholeForm << Verdict{};
+    QTest::newRow("sender without at-sign")
+        << with(good, &ReferralDetails::SenderEmail, "amal.mail") << Checks::WholeForm << improper;
+    QTest::newRow("friend without dot")
+        << with(good, &ReferralDetails::FriendEmail, "sami@mail") << Checks::WholeForm << improper;
+    QTest::newRow("dot before at-sign is enough")
+        << with(good, &ReferralDetails::SenderEmail, "a.b@x") << Checks::WholeForm << Verdict{};
+    QTest::newRow("addresses pass, name blank")
+        << with(good, &ReferralDetails::SenderName, "  ") << Checks::WholeForm
+        << missing("Please Enter Your Name", Field::SenderName);
+    QTest::newRow("message typed as its hint")
+        << with(good, &ReferralDetails::Message, "Your Message") << Checks::WholeForm
+        << missing("Please Enter Your Message", Field::Message);
+    QTest::newRow("friend's name hint")
+        << with(good, &ReferralDetails::FriendName, "Friend's Name") << Checks::WholeForm
+        << missing("Please Enter Your Friend's Name", Field::FriendName);
+}
+
+void TestLinks::verdicts()
+{
+    QFETCH(ReferralDetails, details);
+    QFETCH(Checks, checks);
+    QFETCH(Verdict, expected);
+    const Verdict verdict = ValidateReferral(details, checks);
+    QCOMPARE(verdict.message, expected.message);
+    QCOMPARE(verdict, expected);
+    QCOMPARE(verdict.accepted(), expected.message.isEmpty());
+    QVERIFY(recording->messages.isEmpty()); // a verdict only; showing it is the caller's
 }
 
 void TestLinks::referralCarriesWhatWasTyped()

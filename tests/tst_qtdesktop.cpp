@@ -5,9 +5,17 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 #include <QTimer>
 
 class QtDesktopTest : public QObject {
@@ -87,6 +95,69 @@ private slots:
         QVERIFY(!native);
         QCOMPARE(title, request.title);
         QCOMPARE(result, QDir::toNativeSeparators(QDir(folder.path()).absoluteFilePath(chosen)));
+    }
+
+    // The message a second copy shows before it has a window of its own goes above every window, the
+    // first copy's closing window included; other messages open with the program's windows.
+    void messagePlacement_data()
+    {
+        QTest::addColumn<Desktop::Placement>("placement");
+        QTest::addColumn<bool>("onTop");
+        QTest::newRow("above others") << Desktop::Placement::AboveOthers << true;
+        QTest::newRow("with the program") << Desktop::Placement::WithProgram << false;
+    }
+
+    void messagePlacement()
+    {
+        QFETCH(Desktop::Placement, placement);
+        QFETCH(bool, onTop);
+        QString shown;
+        bool shownOnTop = !onTop;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            shown = box->windowTitle() + ": " + box->text();
+            shownOnTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            box->button(QMessageBox::Ok)->click();
+        });
+        QtDesktop desktop;
+        const Desktop::Answer answer =
+            desktop.showMessage(QStringLiteral("Application is already running"), Desktop::Icon::Information,
+                                Desktop::Buttons::Ok, placement);
+        QCOMPARE(answer, Desktop::Answer::Ok);
+        QCOMPARE(shown, QStringLiteral("Zarandel: Application is already running"));
+        QCOMPARE(shownOnTop, onTop);
+    }
+
+    // The real settings store, kept in a scratch folder: a value written reads back, and a pipe in the
+    // settings file's place is never opened (the first read would wait for ever, before any window).
+    void settingsStore()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("the store is the registry");
+#else
+        // The file found is the one the toolkit's own store uses for the program's name, so a setting
+        // written by an earlier version is read.
+        QCOMPARE(QtDesktop::SettingsFile(),
+                 QSettings(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::applicationName(),
+                           QCoreApplication::applicationName())
+                     .fileName());
+        QTemporaryDir folder;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
+        QtDesktop desktop;
+        const QString path = QtDesktop::SettingsFile();
+        QVERIFY(path.startsWith(folder.path()));
+        QVERIFY(desktop.writeSetting("Settings", "Itwfynts", "76/75/7=7;"));
+        QCOMPARE(desktop.readSetting("Settings", "Itwfynts", "fallback"), "76/75/7=7;");
+
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QCOMPARE(desktop.readSetting("Settings", "Itwfynts", "fallback"), "fallback"); // would hang here
+        QVERIFY(!desktop.writeSetting("Settings", "Itwfynts", "x"));
+        QVERIFY(!QFileInfo(path).isFile());
+        qunsetenv("XDG_CONFIG_HOME");
+#endif
     }
 
     // What another program put on the clipboard is not ours to empty (this platform's clipboard never

@@ -1,17 +1,11 @@
 #include "RecordingDesktop.h"
-#include "WindowTesting.h"
-#include "app/TextScrambling.h"
+#include "common/TextScrambling.h"
 #include "links/modHelp.h"
 
-#include <QFileInfo>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
-#ifndef Q_OS_WIN
-#include <sys/stat.h>
-#endif
-
+using modHelp::DateFromShortText;
+using modHelp::ShortDateText;
 using TextScrambling::ScrambleText;
 
 namespace {
@@ -23,7 +17,6 @@ const QString Download = "https://www.kelvani.example/zarandel/ssd.php?page=down
 class TestReminder : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void firstRunStoresTodayAndAsksNothing();
     void answer_data();
@@ -31,41 +24,21 @@ private slots:
     void unreadableDateCountsAsFirstRun_data();
     void unreadableDateCountsAsFirstRun();
     void failedWriteStillOpensThePage();
-#ifndef Q_OS_WIN
-    void settingsFileThatIsNoFileIsNeverOpened();
-    void settingsFileIsTheStoresOwn();
-#endif
     void storedTextReadsBackAsTheSameDate_data();
     void storedTextReadsBackAsTheSameDate();
 
 private:
-    QString stored() const
-    {
-        return ReadUserSetting("Settings", ScrambleText("Duration"), QString());
-    }
-    void store(const QString &plain)
-    {
-        QVERIFY(WriteUserSetting("Settings", ScrambleText("Duration"), ScrambleText(plain)));
-    }
-    QString dateText(QDate date) const
-    {
-        return ShortDateText(recording->locale(), date);
-    }
+    QString stored() const { return recording->settings.value(SettingName); }
+    void store(const QString &plain) { recording->settings.insert(SettingName, ScrambleText(plain)); }
+    QString dateText(QDate date) const { return ShortDateText(recording->locale(), date); }
 
-    QTemporaryDir settingsFolder;
+    const QString SettingName = "Settings/" + ScrambleText("Duration");
     RecordingDesktop *recording = nullptr;
 };
-
-void TestReminder::initTestCase()
-{
-    QVERIFY(settingsFolder.isValid());
-    useScratchSettings(settingsFolder.path());
-}
 
 void TestReminder::init()
 {
     recording = &installRecordingDesktop();
-    QVERIFY(WriteUserSetting("Settings", ScrambleText("Duration"), QString()));
 }
 
 void TestReminder::firstRunStoresTodayAndAsksNothing()
@@ -154,30 +127,6 @@ void TestReminder::failedWriteStillOpensThePage()
     QCOMPARE(recording->messages.size(), 1);
     QCOMPARE(recording->addresses, QStringList{Download});
 }
-
-#ifndef Q_OS_WIN
-// A pipe in the settings file's place would block the first read for ever, with no window yet shown.
-void TestReminder::settingsFileThatIsNoFileIsNeverOpened()
-{
-    const QString path = UserSettingsFile();
-    QVERIFY(QFile::remove(path));
-    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    modHelp::RemindOfUpdate(); // would hang here
-    QVERIFY(recording->messages.isEmpty());
-    QCOMPARE(ReadUserSetting("Settings", ScrambleText("Duration"), "fallback"), "fallback");
-    QVERIFY(!WriteUserSetting("Settings", ScrambleText("Duration"), "x"));
-    QVERIFY(!QFileInfo(path).isFile());
-    QVERIFY(QFile::remove(path));
-}
-
-// The file found is the one the toolkit's settings store uses for the program's name.
-void TestReminder::settingsFileIsTheStoresOwn()
-{
-    QSettings native(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::applicationName(),
-                     QCoreApplication::applicationName());
-    QCOMPARE(UserSettingsFile(), native.fileName());
-}
-#endif
 
 void TestReminder::storedTextReadsBackAsTheSameDate_data()
 {

@@ -2,9 +2,9 @@
 #include "RecordingDesktop.h"
 #include "WindowTesting.h"
 
-#include "app/TextScrambling.h"
-#include "app/Windows.h"
 #include "birth/SavedReading.h"
+#include "common/TextScrambling.h"
+#include "ui/WindowRegistry.h"
 #include "ui/frmArabicAstrology/frmArabicAstrology.h"
 #include "ui/frmMain/frmMain.h"
 
@@ -42,17 +42,11 @@ QStringList date(const char *month, const char *day, const char *year)
 
 } // namespace
 
-class SavedReadingTest : public QObject {
+class SavedReadingTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(folder.isValid());
-        useScratchSettings(folder.path());
-    }
-    void init() { recording = &installRecordingDesktop(); }
-    void cleanup() { closeAllWindows(); }
+    void initTestCase() { QVERIFY(folder.isValid()); }
 
     void open_data()
     {
@@ -161,8 +155,8 @@ private slots:
         if (!fileName.isEmpty())
             recording->chosenFiles.push_back(path);
 
-        Windows::ShowInputWindow();
-        frmMain *input = Windows::ExistingInputWindow();
+        WindowRegistry::ShowInputWindow();
+        frmMain *input = WindowRegistry::ExistingInputWindow();
         input->findChild<QLineEdit *>("txtName")->setText(name);
         QTest::mouseClick(input->findChild<QPushButton *>("cmdOpen"), Qt::LeftButton);
         settle();
@@ -177,15 +171,15 @@ private slots:
 
         QCOMPARE(recording->messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
         if (selection.isEmpty()) {
-            QVERIFY(!Windows::ExistingInputWindow());
+            QVERIFY(!WindowRegistry::ExistingInputWindow());
         } else {
-            QVERIFY(Windows::ExistingInputWindow());
+            QVERIFY(WindowRegistry::ExistingInputWindow());
             const auto text = [&](const char *list) {
                 return input->findChild<QComboBox *>(list)->currentText();
             };
             QCOMPARE(QStringList({text("cboMonth"), text("cboDate"), text("cboYear")}).join(' '), selection);
         }
-        frmArabicAstrology *result = Windows::ExistingResultWindow();
+        frmArabicAstrology *result = WindowRegistry::ExistingResultWindow();
         QCOMPARE(result ? result->findChild<QLabel *>("lblResult(0)")->text() : QString(), sign);
     }
 
@@ -231,7 +225,6 @@ private slots:
 
 private:
     QTemporaryDir folder;
-    RecordingDesktop *recording = nullptr;
 };
 
 QTEST_MAIN(SavedReadingTest)

@@ -1,4 +1,4 @@
-#include "app/TextScrambling.h"
+#include "common/TextScrambling.h"
 
 #include <QTest>
 

@@ -3,8 +3,9 @@
 #include "WindowTesting.h"
 
 #include "app/Lifecycle.h"
-#include "app/Windows.h"
 #include "reading/modArabicAstrology.h"
+#include "ui/PresentReading.h"
+#include "ui/WindowRegistry.h"
 #include "ui/frmArabicAstrology/frmArabicAstrology.h"
 #include "ui/frmMain/frmMain.h"
 #include "ui/frmNagScreen2/frmNagScreen2.h"
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -36,29 +36,16 @@ QString frontPromotion(QWidget *input)
 
 } // namespace
 
-class WindowsTest : public QObject {
+// Every start-up here is a first run (the recording desktop starts with no setting), so none asks anything.
+class WindowsTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(settingsFolder.isValid());
-        useScratchSettings(settingsFolder.path());
-    }
-
-    void init()
-    {
-        // The first start stores today's reminder date, so no start-up here asks anything.
-        recording = &installRecordingDesktop();
-    }
-
-    void cleanup() { closeAllWindows(); }
-
     void startUpShowsAFreshInputWindow()
     {
         QVERIFY(Lifecycle::StartUp());
         QCOMPARE(visibleWindows(), QStringList{"frmMain"});
-        frmMain *input = Windows::ExistingInputWindow();
+        frmMain *input = WindowRegistry::ExistingInputWindow();
         QVERIFY(input);
         QCOMPARE(recording->reseeds, 1);
 
@@ -80,8 +67,9 @@ private slots:
     {
         recording->otherCopyRunning = true;
         QVERIFY(!Lifecycle::StartUp());
+        // Above every window: the first copy's closing window stays on top of the others.
         const RecordingDesktop::Message said{"Application is already running", Desktop::Icon::Information,
-                                             Desktop::Buttons::Ok};
+                                             Desktop::Buttons::Ok, Desktop::Placement::AboveOthers};
         QCOMPARE(recording->messages, QList<RecordingDesktop::Message>{said});
         QCOMPARE(recording->endRequests, 1);
         QCOMPARE(recording->reseeds, 0);
@@ -106,7 +94,7 @@ private slots:
         QFETCH(QString, front);
         recording->randomNumbers = {r};
         QVERIFY(Lifecycle::StartUp());
-        QCOMPARE(frontPromotion(Windows::ExistingInputWindow()), front);
+        QCOMPARE(frontPromotion(WindowRegistry::ExistingInputWindow()), front);
     }
 
     void refusedRequestStaysOnTheInputWindow_data()
@@ -130,15 +118,15 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, focusOnName);
         QVERIFY(Lifecycle::StartUp());
-        frmMain *input = Windows::ExistingInputWindow();
+        frmMain *input = WindowRegistry::ExistingInputWindow();
         QApplication::setActiveWindow(input);
         child(input, "cboYear")->setFocus();
         askForReading(name, day, month, 1990);
         settle();
         QCOMPARE(recording->messageTexts(), QStringList{message});
         QCOMPARE(visibleWindows(), QStringList{"frmMain"});
-        QVERIFY(!Windows::ExistingResultWindow());
-        QVERIFY(!Windows::ExistingClosingWindow());
+        QVERIFY(!WindowRegistry::ExistingResultWindow());
+        QVERIFY(!WindowRegistry::ExistingClosingWindow());
         QCOMPARE(input->focusWidget() == child(input, "txtName"), focusOnName);
     }
 
@@ -148,11 +136,11 @@ private slots:
         askForReading("  Amira  ", 21, "March", 1970);
         settle();
         QCOMPARE(visibleWindows(), QStringList{"frmArabicAstrology"});
-        QVERIFY(!Windows::ExistingInputWindow());
-        QVERIFY(Windows::ExistingClosingWindow());
+        QVERIFY(!WindowRegistry::ExistingInputWindow());
+        QVERIFY(WindowRegistry::ExistingClosingWindow());
         QVERIFY(recording->messages.isEmpty());
 
-        frmArabicAstrology *result = Windows::ExistingResultWindow();
+        frmArabicAstrology *result = WindowRegistry::ExistingResultWindow();
         QCOMPARE(caption(result, "lblResult(0)"), "Aries");
         QCOMPARE(caption(result, "lblResult(1)"), "Hamal");
         QCOMPARE(caption(result, "lblResult(2)"), "Al Haml");
@@ -176,17 +164,17 @@ private slots:
         QVERIFY(Lifecycle::StartUp());
         askForReading("Amira", 5, "August", 1988);
         settle();
-        frmArabicAstrology *result = Windows::ExistingResultWindow();
+        frmArabicAstrology *result = WindowRegistry::ExistingResultWindow();
         if (fromMenu)
             child<QAction>(result, "mnuBack")->trigger();
         else
             QTest::mouseClick(child<QPushButton>(result, "cmdBack"), Qt::LeftButton);
         settle();
         QCOMPARE(visibleWindows(), QStringList{"frmMain"});
-        QVERIFY(!Windows::ExistingResultWindow());
-        QVERIFY(!Windows::ExistingClosingWindow()->isVisible());
+        QVERIFY(!WindowRegistry::ExistingResultWindow());
+        QVERIFY(!WindowRegistry::ExistingClosingWindow()->isVisible());
         // A fresh input window: nothing typed or picked before survives.
-        frmMain *input = Windows::ExistingInputWindow();
+        frmMain *input = WindowRegistry::ExistingInputWindow();
         QCOMPARE(child<QLineEdit>(input, "txtName")->text(), QString());
         QCOMPARE(child<QComboBox>(input, "cboMonth")->currentText(), "January");
         QCOMPARE(child<QComboBox>(input, "cboDate")->currentText(), "1");
@@ -199,7 +187,8 @@ private slots:
         QVERIFY(Lifecycle::StartUp());
         askForReading("Amira", 5, "August", 1988);
         settle();
-        QTest::mouseClick(child<QPushButton>(Windows::ExistingResultWindow(), "cmdBack"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(WindowRegistry::ExistingResultWindow(), "cmdBack"),
+                          Qt::LeftButton);
         settle();
         askForReading("Omar", 1, "March", 1960);
         settle();
@@ -208,7 +197,7 @@ private slots:
         for (QWidget *w : QApplication::topLevelWidgets())
             resultWindows += w->inherits("frmArabicAstrology");
         QCOMPARE(resultWindows, 1);
-        frmArabicAstrology *result = Windows::ExistingResultWindow();
+        frmArabicAstrology *result = WindowRegistry::ExistingResultWindow();
         QCOMPARE(caption(result, "lblResult(0)"), "Pisces");
         QCOMPARE(caption(result, "lblResult(1)"), "Hood");
         QCOMPARE(caption(result, "lblResult(2)"), "Al Hut");
@@ -231,8 +220,9 @@ private slots:
             askForReading("Amira", 5, "August", 1988);
             settle();
         }
-        QWidget *window = way.startsWith("input") ? static_cast<QWidget *>(Windows::ExistingInputWindow())
-                                                  : Windows::ExistingResultWindow();
+        QWidget *window = way.startsWith("input")
+                              ? static_cast<QWidget *>(WindowRegistry::ExistingInputWindow())
+                              : WindowRegistry::ExistingResultWindow();
         if (way.endsWith("close box"))
             window->close();
         else if (way.endsWith("Exit button"))
@@ -272,11 +262,11 @@ private slots:
         QFETCH(QString, page);
         recording->randomNumbers = {0.0f}; // co-brand in front on the input window
         QVERIFY(Lifecycle::StartUp());
-        QWidget *window = Windows::ExistingInputWindow();
+        QWidget *window = WindowRegistry::ExistingInputWindow();
         if (onResult) {
             askForReading("Amira", 5, "August", 1988);
             settle();
-            window = Windows::ExistingResultWindow();
+            window = WindowRegistry::ExistingResultWindow();
         }
         if (control == "lblFullBrand") // only the label in front can be clicked
             static_cast<QWidget *>(child<QLabel>(window, "lblFullBrand"))->raise();
@@ -295,17 +285,17 @@ private slots:
             auto *item = child<QAction>(window, name);
             return !item->isEnabled() && !item->isVisible();
         };
-        QVERIFY(unavailable(Windows::ExistingInputWindow(), "mnuMakeMoney"));
+        QVERIFY(unavailable(WindowRegistry::ExistingInputWindow(), "mnuMakeMoney"));
         askForReading("Amira", 5, "August", 1988);
         settle();
-        QVERIFY(unavailable(Windows::ExistingResultWindow(), "mnuMakeMoney"));
-        QVERIFY(unavailable(Windows::ExistingResultWindow(), "mnuPrint"));
+        QVERIFY(unavailable(WindowRegistry::ExistingResultWindow(), "mnuMakeMoney"));
+        QVERIFY(unavailable(WindowRegistry::ExistingResultWindow(), "mnuPrint"));
     }
 
     void accessKeys()
     {
         QVERIFY(Lifecycle::StartUp());
-        frmMain *input = Windows::ExistingInputWindow();
+        frmMain *input = WindowRegistry::ExistingInputWindow();
         QApplication::setActiveWindow(input);
         QVERIFY(QTest::qWaitForWindowActive(input));
         // A button pressed by its access key clicks a moment later, after showing itself pressed.
@@ -319,9 +309,9 @@ private slots:
     void aSecondReadingReplacesAllSixValues()
     {
         modArabicAstrology::PresentReading("Sagittarius");
-        frmArabicAstrology *result = Windows::ExistingResultWindow();
+        frmArabicAstrology *result = WindowRegistry::ExistingResultWindow();
         modArabicAstrology::PresentReading("Leo");
-        QCOMPARE(Windows::ExistingResultWindow(), result);
+        QCOMPARE(WindowRegistry::ExistingResultWindow(), result);
         QCOMPARE(caption(result, "lblResult(0)"), "Leo");
         QCOMPARE(caption(result, "lblResult(1)"), "Asad");
         QCOMPARE(caption(result, "lblResult(2)"), "Al Asad");
@@ -335,7 +325,7 @@ private slots:
     void aboutIsModalAndClosesWithOK()
     {
         QVERIFY(Lifecycle::StartUp());
-        child<QAction>(Windows::ExistingInputWindow(), "mnuAbout")->trigger();
+        child<QAction>(WindowRegistry::ExistingInputWindow(), "mnuAbout")->trigger();
         QWidget *about = QApplication::activeModalWidget();
         QVERIFY(about && about->inherits("frmAbout"));
         QTest::mouseClick(child<QPushButton>(about, "cmdOK"), Qt::LeftButton);
@@ -356,7 +346,7 @@ private slots:
     {
         QFETCH(QString, name);
         modArabicAstrology::PresentReading(name);
-        QVERIFY(!Windows::ExistingResultWindow());
+        QVERIFY(!WindowRegistry::ExistingResultWindow());
         QCOMPARE(recording->clipboardClearRequests, 0);
     }
 
@@ -374,7 +364,7 @@ private slots:
         QFETCH(bool, ours);
         modArabicAstrology::PresentReading("Leo");
         QCOMPARE(recording->clipboardClearRequests, 1); // the text change
-        frmArabicAstrology *result = Windows::ExistingResultWindow();
+        frmArabicAstrology *result = WindowRegistry::ExistingResultWindow();
         QWidget *box = child<QTextEdit>(result, "RTB")->viewport();
         recording->clipboardOwned = ours;
         QMouseEvent move(QEvent::MouseMove, QPointF(25, 25), box->mapToGlobal(QPointF(25, 25)), Qt::NoButton,
@@ -398,7 +388,7 @@ private slots:
         QVERIFY(Lifecycle::StartUp());
         askForReading("Amira", 5, "August", 1988); // shows, then hides the closing window
         settle();
-        frmNagScreen2 *closing = Windows::ExistingClosingWindow();
+        frmNagScreen2 *closing = WindowRegistry::ExistingClosingWindow();
         QVERIFY(closing && !closing->isVisible());
         QCOMPARE(closing->windowTitle(), "Zarandel v1.15");
         QCOMPARE(caption(closing, "lblNagScreen2Caption"), "Zarandel v1.15");
@@ -407,10 +397,11 @@ private slots:
         QCOMPARE(recording->keptOnTop, QList<QWidget *>{closing});
         QCOMPARE(recording->reseeds, 2);
 
-        QTest::mouseClick(child<QPushButton>(Windows::ExistingResultWindow(), "cmdBack"), Qt::LeftButton);
-        Windows::ExistingInputWindow()->close();
+        QTest::mouseClick(child<QPushButton>(WindowRegistry::ExistingResultWindow(), "cmdBack"),
+                          Qt::LeftButton);
+        WindowRegistry::ExistingInputWindow()->close();
         settle();
-        QCOMPARE(Windows::ExistingClosingWindow(), closing);
+        QCOMPARE(WindowRegistry::ExistingClosingWindow(), closing);
         QCOMPARE(recording->reseeds, 2);
         QCOMPARE(visibleWindows(), QStringList{"frmNagScreen2"});
     }
@@ -429,9 +420,9 @@ private slots:
         QVERIFY(Lifecycle::StartUp());
         askForReading("Amira", 5, "August", 1988);
         settle();
-        Windows::ExistingResultWindow()->close();
+        WindowRegistry::ExistingResultWindow()->close();
         settle();
-        QPointer<frmNagScreen2> closing = Windows::ExistingClosingWindow();
+        QPointer<frmNagScreen2> closing = WindowRegistry::ExistingClosingWindow();
         int closeEvents = 0;
         struct Counter : QObject {
             int *count;
@@ -454,24 +445,22 @@ private slots:
         QCOMPARE(closeEvents, 1);
         settle();
         QCOMPARE(visibleWindows(), QStringList());
-        QVERIFY(!Lifecycle::ShuttingDown());
+        QVERIFY(!WindowRegistry::ShuttingDown());
     }
 
     void shutDownClosesEveryWindowOnce()
     {
         QVERIFY(Lifecycle::StartUp());
-        Windows::HideClosingWindow(); // exists, hidden, as after a reading
+        WindowRegistry::HideClosingWindow(); // exists, hidden, as after a reading
         Lifecycle::ShutDown();
         QCOMPARE(recording->endRequests, 1);
         settle();
         QCOMPARE(visibleWindows(), QStringList());
-        QVERIFY(!Windows::ExistingInputWindow());
-        QVERIFY(!Windows::ExistingClosingWindow());
+        QVERIFY(!WindowRegistry::ExistingInputWindow());
+        QVERIFY(!WindowRegistry::ExistingClosingWindow());
     }
 
 private:
-    QTemporaryDir settingsFolder;
-    RecordingDesktop *recording = nullptr;
 };
 
 QTEST_MAIN(WindowsTest)

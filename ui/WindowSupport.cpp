@@ -1,16 +1,31 @@
 #include "WindowSupport.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QPixmapCache>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace WindowSupport {
+
+void ConfigureToolkit()
+{
+    // No pixmap cache. This toolkit's cache forgets a text key only when the same key is asked for again,
+    // and the style's keys name the palette of the window drawn: every input or result window built
+    // afresh left its keys behind for good, some 6 KB a reading. Drawing the few controls without it costs
+    // nothing a user can see, and the catalogue's pictures are decoded when they are fetched anyway.
+    QPixmapCache::setCacheLimit(0);
+}
 
 namespace {
 
@@ -25,14 +40,19 @@ protected:
         auto *label = static_cast<QLabel *>(watched);
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonDblClick: {
+            if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+                return false;
+            // The second press of a double click ends no click of its own: one page a click.
+            secondOfDouble_ = event->type() == QEvent::MouseButtonDblClick;
             // Taking the press makes the release come here too, even over a label in front of another.
-            return static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+            return true;
+        }
         case QEvent::MouseButtonRelease: {
             auto *mouse = static_cast<QMouseEvent *>(event);
             if (mouse->button() != Qt::LeftButton)
                 return false;
-            if (label->rect().contains(mouse->position().toPoint()))
+            if (!std::exchange(secondOfDouble_, false) && label->rect().contains(mouse->position().toPoint()))
                 handler_();
             return true;
         }
@@ -43,9 +63,23 @@ protected:
 
 private:
     std::function<void()> handler_;
+    bool secondOfDouble_ = false;
 };
 
 } // namespace
+
+void SetUpMainWindow(QMainWindow *window, QMenuBar *menuBar, QAction *unavailable, TitleButtons buttons)
+{
+    window->setWindowTitle(TitleText());
+    ApplyExactFontSizes(window);
+    // The unavailable item keeps its action but leaves the bar: a hidden bar item still claims its access
+    // key (Alt+O on the input window), which would make another control's access key ambiguous and dead.
+    menuBar->removeAction(unavailable);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowIcon(ApplicationIcon());
+    MakeFixedWindow(window, buttons);
+    PressFocusedButtonOnReturn(window);
+}
 
 void MakeFixedWindow(QWidget *window, TitleButtons buttons)
 {
@@ -84,9 +118,25 @@ void CentreOnScreen(QWidget *window)
     window->move(frame.topLeft());
 }
 
+QString TitleText()
+{
+    return QStringLiteral("Zarandel v" ZARANDEL_VERSION);
+}
+
 const QPixmap &ApplicationIconPicture()
 {
-    static const QPixmap picture(QStringLiteral(":/pictures/icon-32.png"));
+    // On a high-density screen the drawing with twice the pixels, at the same logical size.
+    static const QPixmap picture = [] {
+        const qreal ratio = qApp->devicePixelRatio();
+        if (ratio <= 1)
+            return QPixmap(QStringLiteral(":/pictures/icon-32.png"));
+        QPixmap sharp(QStringLiteral(":/pictures/icon-32@2x.png"));
+        if (ratio != 2)
+            sharp = sharp.scaled(QSizeF(32 * ratio, 32 * ratio).toSize(), Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
+        sharp.setDevicePixelRatio(ratio);
+        return sharp;
+    }();
     return picture;
 }
 
@@ -96,16 +146,6 @@ const QIcon &ApplicationIcon()
     // the desktop finds the bigger ones through the installed menu entry.
     static const QIcon icon(ApplicationIconPicture());
     return icon;
-}
-
-void MarkClosed(QWidget *window)
-{
-    window->setProperty("closed", true);
-}
-
-bool IsClosed(const QWidget *window)
-{
-    return window->property("closed").toBool();
 }
 
 void NameArrayMember(QWidget *member, const QString &array, int index)
@@ -164,6 +204,13 @@ void FitCaptions(QWidget *window, const QStringList &sizedToText)
                 label->resize(label->width(), needed);
         }
     }
+}
+
+void PressFocusedButtonOnReturn(QWidget *window)
+{
+    // Qt does this only in dialogs; elsewhere it takes the button's own say-so.
+    for (QPushButton *button : window->findChildren<QPushButton *>())
+        button->setAutoDefault(true);
 }
 
 void OnClick(QLabel *label, std::function<void()> handler)

@@ -1,8 +1,9 @@
 #include "RecordingDesktop.h"
 
-Desktop::Answer RecordingDesktop::showMessage(const QString &text, Icon icon, Buttons buttons)
+Desktop::Answer RecordingDesktop::showMessage(const QString &text, Icon icon, Buttons buttons,
+                                              Placement placement)
 {
-    messages.append({text, icon, buttons});
+    messages.append({text, icon, buttons, placement});
     if (!answers.empty()) {
         const Answer answer = answers.front();
         answers.pop_front();
@@ -32,12 +33,15 @@ void RecordingDesktop::clearClipboard()
 
 QString RecordingDesktop::readSetting(const QString &section, const QString &key, const QString &fallback)
 {
-    return ReadUserSetting(section, key, fallback);
+    return settings.value(section + QLatin1Char('/') + key, fallback);
 }
 
 bool RecordingDesktop::writeSetting(const QString &section, const QString &key, const QString &value)
 {
-    return !settingsWritesFail && WriteUserSetting(section, key, value);
+    if (settingsWritesFail)
+        return false;
+    settings.insert(section + QLatin1Char('/') + key, value);
+    return true;
 }
 
 float RecordingDesktop::nextRandom()

@@ -2,8 +2,9 @@
 // opened.
 #pragma once
 
-#include "app/Desktop.h"
+#include "common/Desktop.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <deque>
@@ -14,6 +15,7 @@ public:
         QString text;
         Icon icon = Icon::Information;
         Buttons buttons = Buttons::Ok;
+        Placement placement = Placement::WithProgram;
         bool operator==(const Message &) const = default;
     };
 
@@ -26,6 +28,8 @@ public:
     QDate fixedToday{2026, 12, 12};
     QLocale fixedLocale{QLocale::English, QLocale::UnitedStates};
     bool settingsWritesFail = false;
+    // The per-user settings, by "section/key".
+    QHash<QString, QString> settings;
     bool otherCopyRunning = false;
     // Whether the clipboard holds what this program put there.
     bool clipboardOwned = false;
@@ -39,7 +43,7 @@ public:
     int endRequests = 0;
     QList<QWidget *> keptOnTop;
 
-    Answer showMessage(const QString &text, Icon icon, Buttons buttons) override;
+    Answer showMessage(const QString &text, Icon icon, Buttons buttons, Placement placement) override;
     void openAddress(const QString &address) override { addresses.append(address); }
     std::optional<QString> chooseFileToOpen(const FileRequest &request) override;
     void clearClipboard() override;
@@ -50,7 +54,7 @@ public:
     void reseedRandom() override { ++reseeds; }
     float nextRandom() override;
     void keepAboveOthers(QWidget *window) override { keptOnTop.append(window); }
-    bool anotherCopyRunning() override { return otherCopyRunning; }
+    bool claimOnlyCopy() override { return !otherCopyRunning; }
     void endProgram() override { ++endRequests; }
 
     QStringList messageTexts() const;

@@ -1,21 +1,24 @@
 #include "WindowTesting.h"
 
-#include "app/Windows.h"
+#include "app/Lifecycle.h"
+#include "ui/WindowRegistry.h"
 #include "ui/WindowSupport.h"
 #include "ui/frmMain/frmMain.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 
-void useScratchSettings(const QString &folder)
+void WindowTest::init()
 {
-    // The registry's place on Windows, the configuration folder elsewhere.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
+    recording = &installRecordingDesktop();
+    WindowRegistry::SetShutDown(&Lifecycle::ShutDown);
+}
+
+void WindowTest::cleanup()
+{
+    closeAllWindows();
 }
 
 void settle()
@@ -41,7 +44,7 @@ QStringList visibleWindows()
 {
     QStringList names;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && !WindowSupport::IsClosed(w))
+        if (w->isVisible())
             names << QString::fromLatin1(w->metaObject()->className());
     names.sort();
     return names;
@@ -54,7 +57,7 @@ void clickLabel(QLabel *label)
 
 void askForReading(const QString &name, int day, const QString &month, int year)
 {
-    frmMain &input = Windows::InputWindow();
+    frmMain &input = WindowRegistry::InputWindow();
     input.findChild<QLineEdit *>("txtName")->setText(name);
     auto *months = input.findChild<QComboBox *>("cboMonth");
     months->setCurrentIndex(months->findText(month));

@@ -7,6 +7,19 @@
 #include <QLabel>
 #include <QWidget>
 
+// What every window test starts and ends with: a fresh recording desktop (settings included) before each
+// test function, every window closed after it. A test class with an init() of its own calls this one.
+class WindowTest : public QObject {
+    Q_OBJECT
+
+protected:
+    RecordingDesktop *recording = nullptr;
+
+protected slots:
+    void init();
+    void cleanup();
+};
+
 // The address of one of the publisher's pages, as the program opens it.
 inline QString pageAddress(const char *key)
 {
@@ -21,9 +34,6 @@ template <typename T = QWidget> T *child(QWidget *window, const char *name)
         qFatal("no control %s", name);
     return found;
 }
-
-// Keeps the per-user setting of a test run in a scratch folder.
-void useScratchSettings(const QString &folder);
 
 // Lets closed windows finish being deleted.
 void settle();

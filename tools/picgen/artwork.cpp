@@ -1,9 +1,8 @@
-// The 200 x 200 sign artworks: the constellation on a night sky, the sign glyph in a medallion in
-// one corner and the English name along the bottom, coloured by the sign's element.
+// The 200 x 200 sign artworks: the constellation on a night sky inside a border of eight-pointed
+// stars, the pattern of the old star-and-cross tiles, with the sign glyph in a medallion set into the
+// border at the bottom, coloured by the sign's element. No name is written: the window shows it.
 #include "picgen.h"
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,12 +19,14 @@ namespace picgen {
 namespace {
 
 constexpr double kSize = kArtworkSize;
-constexpr double kFrameInset = 4.5;
-// Where the figure may go; the caption sits below it.
-const QRectF kFigureArea(14, 14, kSize - 28, 158);
-const QRectF kCaptionArea(40, 177, kSize - 80, 15);
-constexpr double kCaptionBaseline = 188;
-constexpr double kMedallionRadius = 17;
+constexpr double kFrameInset = 4.5; // outer edge of the border band
+constexpr double kBandInset = 13.5; // inner edge
+// Where the figure may go: inside the border, clear of the medallion.
+const QRectF kFigureArea(kBandInset + 2, kBandInset + 2, kSize - 2 * kBandInset - 4,
+                         kSize - 2 * kBandInset - 4);
+// The medallion sits on the bottom of the border, in the same place in every sign.
+const QPointF kMedallion(kSize / 2, kSize - 20);
+constexpr double kMedallionRadius = 16;
 constexpr double kMedallionClearance = 5; // between the medallion and any star or line
 constexpr double kStarClearance = 3;      // extra room kept around a star's core
 
@@ -47,10 +48,17 @@ QPointF project(double raHours, double decDegrees, double ra0Hours, double dec0D
     return {-x * toDegrees, -y * toDegrees};
 }
 
+struct Line {
+    int from, to; // indexes into stars
+    bool faint;
+    double bend = 0;
+};
+
 struct Figure {
-    std::vector<QPointF> stars;                // projected, in degrees
-    std::vector<std::pair<int, int>> lines;    // indexes into stars
+    std::vector<QPointF> stars; // projected, in degrees
+    std::vector<Line> lines;
     std::vector<std::pair<QPointF, double>> clusters; // projected centre and radius in degrees
+    std::vector<int> shape;                           // indexes into stars
     QRectF bounds;
 };
 
@@ -74,11 +82,30 @@ Figure projectFigure(const Sign &sign)
             throw Failure(QStringLiteral("%1: star %2 listed twice").arg(sign.key, s.name));
         f.stars.push_back(project(s.raHours, s.decDegrees, ra0, dec0));
     }
-    for (const auto &[from, to] : c.lines) {
+    for (const bool faint : {false, true}) {
+        for (const auto &[from, to] : faint ? c.faintLines : c.lines) {
+            const auto a = index.find(from), b = index.find(to);
+            if (a == index.end() || b == index.end())
+                throw Failure(
+                    QStringLiteral("%1: line %2 - %3 names an unknown star").arg(sign.key, from, to));
+            f.lines.push_back({a->second, b->second, faint});
+        }
+    }
+    for (const auto &[from, to, bend] : c.bends) {
         const auto a = index.find(from), b = index.find(to);
-        if (a == index.end() || b == index.end())
-            throw Failure(QStringLiteral("%1: line %2 - %3 names an unknown star").arg(sign.key, from, to));
-        f.lines.emplace_back(a->second, b->second);
+        const auto line = std::find_if(f.lines.begin(), f.lines.end(), [&](const Line &l) {
+            return a != index.end() && b != index.end() && l.from == a->second && l.to == b->second;
+        });
+        if (line == f.lines.end())
+            throw Failure(QStringLiteral("%1: the bent line %2 - %3 is not a line of the figure")
+                              .arg(sign.key, from, to));
+        line->bend = bend;
+    }
+    for (const char *name : c.shape) {
+        const auto at = index.find(name);
+        if (at == index.end())
+            throw Failure(QStringLiteral("%1: the shape names an unknown star %2").arg(sign.key, name));
+        f.shape.push_back(at->second);
     }
     for (const Cluster &cl : c.clusters)
         f.clusters.emplace_back(project(cl.raHours, cl.decDegrees, ra0, dec0), cl.radiusDegrees);
@@ -103,34 +130,15 @@ double distanceToSegment(QPointF p, QPointF a, QPointF b)
     return std::hypot(d.x(), d.y());
 }
 
-bool segmentHitsRect(QPointF a, QPointF b, const QRectF &r)
-{
-    // Sampling is plenty at this scale: segments are at most ~250 px and the rectangles >= 15 px.
-    for (int i = 0; i <= 64; ++i)
-        if (r.contains(a + (b - a) * (i / 64.0)))
-            return true;
-    return false;
-}
-
 // Where everything goes in the picture.
 struct Layout {
     std::vector<QPointF> stars; // pixels
     double pixelsPerDegree = 0;
     QPointF offset;
-    QPointF medallion;
 };
 
-const QPointF kMedallionSpots[] = {
-    // top right, top left, bottom right, bottom left (the bottom ones sit above the caption)
-    {kSize - 26, 26},
-    {26, 26},
-    {kSize - 26, 160},
-    {26, 160},
-};
-
-// Clearance between the figure (placed with scale and offset) and the medallion; negative if they
-// overlap or the figure runs into the caption.
-double clearance(const Sign &sign, const Figure &f, double scale, QPointF offset, QPointF medallion)
+// Clearance between the figure (placed with scale and offset) and the medallion.
+double clearance(const Sign &sign, const Figure &f, double scale, QPointF offset)
 {
     std::vector<QPointF> px;
     px.reserve(f.stars.size());
@@ -138,19 +146,13 @@ double clearance(const Sign &sign, const Figure &f, double scale, QPointF offset
         px.push_back(p * scale + offset);
 
     double worst = std::numeric_limits<double>::max();
-    const QRectF caption = kCaptionArea.adjusted(-3, -3, 3, 3);
     for (size_t i = 0; i < px.size(); ++i) {
         const double r = starRadius(sign.constellation.stars[i].magnitude) + kStarClearance;
-        if (caption.adjusted(-r, -r, r, r).contains(px[i]))
-            return -1;
-        const QPointF d = px[i] - medallion;
+        const QPointF d = px[i] - kMedallion;
         worst = std::min(worst, std::hypot(d.x(), d.y()) - kMedallionRadius - r);
     }
-    for (const auto &[a, b] : f.lines) {
-        if (segmentHitsRect(px[a], px[b], caption))
-            return -1;
-        worst = std::min(worst, distanceToSegment(medallion, px[a], px[b]) - kMedallionRadius);
-    }
+    for (const Line &line : f.lines)
+        worst = std::min(worst, distanceToSegment(kMedallion, px[line.from], px[line.to]) - kMedallionRadius);
     return worst;
 }
 
@@ -162,8 +164,8 @@ Layout placeFigure(const Sign &sign, const Figure &f)
     const double fit = std::min(area.width() / std::max(f.bounds.width(), 1e-6),
                                 area.height() / std::max(f.bounds.height(), 1e-6));
 
-    // Shrink step by step until the medallion fits in some corner without touching the figure; at each
-    // scale prefer the placement closest to centred, then the one with most room around the medallion.
+    // Shrink step by step until the figure stays clear of the medallion; at each scale prefer the
+    // placement closest to centred, then the one with most room around the medallion.
     for (double factor = 1.0; factor > 0.4; factor -= 0.01) {
         const double scale = fit * factor;
         const QSizeF size = f.bounds.size() * scale;
@@ -172,25 +174,22 @@ Layout placeFigure(const Sign &sign, const Figure &f)
         bool found = false;
         double bestShift = 0, bestRoom = 0;
         Layout best;
-        for (const QPointF &spot : kMedallionSpots) {
-            for (int ix = 0; ix <= 16; ++ix) {
-                for (int iy = 0; iy <= 16; ++iy) {
-                    const QPointF topLeft(area.left() + (area.width() - size.width()) * ix / 16.0,
-                                          area.top() + (area.height() - size.height()) * iy / 16.0);
-                    const QPointF offset = topLeft - f.bounds.topLeft() * scale;
-                    const double room = clearance(sign, f, scale, offset, spot);
-                    if (room < kMedallionClearance)
-                        continue;
-                    const QPointF s = topLeft - centred;
-                    const double shift = std::hypot(s.x(), s.y());
-                    if (!found || shift < bestShift - 0.5 || (shift < bestShift + 0.5 && room > bestRoom)) {
-                        found = true;
-                        bestShift = shift;
-                        bestRoom = room;
-                        best.pixelsPerDegree = scale;
-                        best.offset = offset;
-                        best.medallion = spot;
-                    }
+        for (int ix = 0; ix <= 16; ++ix) {
+            for (int iy = 0; iy <= 16; ++iy) {
+                const QPointF topLeft(area.left() + (area.width() - size.width()) * ix / 16.0,
+                                      area.top() + (area.height() - size.height()) * iy / 16.0);
+                const QPointF offset = topLeft - f.bounds.topLeft() * scale;
+                const double room = clearance(sign, f, scale, offset);
+                if (room < kMedallionClearance)
+                    continue;
+                const QPointF s = topLeft - centred;
+                const double shift = std::hypot(s.x(), s.y());
+                if (!found || shift < bestShift - 0.5 || (shift < bestShift + 0.5 && room > bestRoom)) {
+                    found = true;
+                    bestShift = shift;
+                    bestRoom = room;
+                    best.pixelsPerDegree = scale;
+                    best.offset = offset;
                 }
             }
         }
@@ -221,16 +220,17 @@ void paintSky(QPainter &p, const Palette &pal, const Layout &layout, std::uint32
     glow.setColorAt(1, withAlpha(pal.skyGlow, 0));
     p.fillRect(QRectF(0, 0, kSize, kSize), glow);
 
-    // Faint background stars, away from the medallion and the caption.
+    // Faint background stars inside the border, away from the medallion.
     Random random(seed);
     p.setPen(Qt::NoPen);
-    const QRectF caption = kCaptionArea.adjusted(-4, -3, 4, 3);
     for (int i = 0; i < 130; ++i) {
         const QPointF at(random.between(7, kSize - 7), random.between(7, kSize - 7));
         const double r = 0.28 + 0.6 * std::pow(random.next(), 2.2);
         const int alpha = int(40 + 150 * random.next());
-        const QPointF d = at - layout.medallion;
-        if (std::hypot(d.x(), d.y()) < kMedallionRadius + 3 || caption.contains(at))
+        const QPointF d = at - kMedallion;
+        const QRectF inside(kBandInset + 1.5, kBandInset + 1.5, kSize - 2 * kBandInset - 3,
+                            kSize - 2 * kBandInset - 3);
+        if (std::hypot(d.x(), d.y()) < kMedallionRadius + 3 || !inside.contains(at))
             continue;
         p.setBrush(withAlpha(pal.faintStar, alpha));
         p.drawEllipse(at, r, r);
@@ -266,10 +266,20 @@ void paintFigure(QPainter &p, const Sign &sign, const Palette &pal, const Figure
                      std::max(radius * layout.pixelsPerDegree, 6.0), 0xbeef + std::uint32_t(i));
     }
 
-    // Lines stop short of the stars, as on a printed chart.
-    QPen pen(withAlpha(pal.line, 165), 1.05, Qt::SolidLine, Qt::RoundCap);
-    p.setPen(pen);
-    for (const auto &[a, b] : f.lines) {
+    if (!f.shape.empty()) {
+        QPolygonF outline;
+        for (const int i : f.shape)
+            outline << layout.stars[i];
+        p.setPen(Qt::NoPen);
+        p.setBrush(withAlpha(pal.line, 38));
+        p.drawPolygon(outline);
+    }
+
+    // Lines stop short of the stars, as on a printed chart; the lines that carry the shape are the
+    // brighter ones.
+    for (const auto &[a, b, faint, bend] : f.lines) {
+        p.setPen(QPen(withAlpha(pal.line, faint ? 105 : 200), faint ? 0.75 : 1.2, Qt::SolidLine, Qt::RoundCap,
+                      Qt::RoundJoin));
         const QPointF from = layout.stars[a], to = layout.stars[b];
         const QPointF d = to - from;
         const double length = std::hypot(d.x(), d.y());
@@ -277,7 +287,22 @@ void paintFigure(QPainter &p, const Sign &sign, const Palette &pal, const Figure
         if (length <= gapA + gapB + 1)
             continue;
         const QPointF unit = d / length;
-        p.drawLine(from + unit * gapA, to - unit * gapB);
+        if (bend == 0) {
+            p.drawLine(from + unit * gapA, to - unit * gapB);
+            continue;
+        }
+        // An arc: a quadratic curve whose middle stands off the chord by bend times its length, to the
+        // left going from the first star; cut short of both stars like the straight lines.
+        const QPointF control = (from + to) / 2 + QPointF(unit.y(), -unit.x()) * (2 * bend * length);
+        QPolygonF arc;
+        for (int i = 0; i <= 48; ++i) {
+            const double t = i / 48.0;
+            const QPointF at = (1 - t) * (1 - t) * from + 2 * t * (1 - t) * control + t * t * to;
+            const QPointF ra = at - from, rb = at - to;
+            if (std::hypot(ra.x(), ra.y()) > gapA && std::hypot(rb.x(), rb.y()) > gapB)
+                arc << at;
+        }
+        p.drawPolyline(arc);
     }
 
     p.setPen(Qt::NoPen);
@@ -331,15 +356,16 @@ QPainterPath glyphPath(const Sign &sign, const Fonts &fonts)
     return raw.pathForGlyph(glyphs[0]);
 }
 
-void paintMedallion(QPainter &p, const Sign &sign, const Fonts &fonts, const Palette &pal, QPointF centre)
+void paintMedallion(QPainter &p, const Sign &sign, const Fonts &fonts, const Palette &pal)
 {
+    const QPointF centre = kMedallion;
     QRadialGradient disc(centre, kMedallionRadius);
-    disc.setColorAt(0, withAlpha(pal.skyGlow, 70));
-    disc.setColorAt(1, withAlpha(pal.skyTop, 170));
+    disc.setColorAt(0, pal.skyGlow.darker(180));
+    disc.setColorAt(1, pal.skyTop);
     p.setBrush(disc);
-    p.setPen(QPen(withAlpha(pal.caption, 190), 1.0));
+    p.setPen(QPen(withAlpha(pal.ornament, 190), 1.0));
     p.drawEllipse(centre, kMedallionRadius - 0.5, kMedallionRadius - 0.5);
-    p.setPen(QPen(withAlpha(pal.caption, 70), 0.8));
+    p.setPen(QPen(withAlpha(pal.ornament, 70), 0.8));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(centre, kMedallionRadius - 3, kMedallionRadius - 3);
 
@@ -366,48 +392,84 @@ void paintMedallion(QPainter &p, const Sign &sign, const Fonts &fonts, const Pal
     p.drawPath(glyph);
 }
 
-void paintCaption(QPainter &p, const Sign &sign, const Fonts &fonts, const Palette &pal)
+QPainterPath eightPointedStar(QPointF centre, double outer)
 {
-    QFont font(fonts.latinFamily);
-    font.setPixelSize(10);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.8);
-    font.setCapitalization(QFont::AllUppercase);
-    const QString text = QString::fromLatin1(sign.name);
-    const QFontMetricsF metrics(font);
-    const double width = metrics.horizontalAdvance(text) - 1.8; // no spacing after the last letter
-    const double left = std::round(kSize / 2 - width / 2);
-    if (left < kCaptionArea.left() || left + width > kCaptionArea.right())
-        throw Failure(QStringLiteral("%1: caption too wide").arg(sign.key));
-    p.setFont(font);
-    p.setPen(withAlpha(pal.caption, 235));
-    p.drawText(QPointF(left, kCaptionBaseline), text);
-
-    // Small diamonds either side.
-    const double y = kCaptionBaseline - 3.6;
-    p.setPen(Qt::NoPen);
-    p.setBrush(withAlpha(pal.caption, 170));
-    for (const double x : {left - 8.0, left + width + 8.0}) {
-        QPainterPath diamond;
-        diamond.moveTo(x, y - 2);
-        diamond.lineTo(x + 2, y);
-        diamond.lineTo(x, y + 2);
-        diamond.lineTo(x - 2, y);
-        diamond.closeSubpath();
-        p.drawPath(diamond);
+    // Two squares, one turned by 45 degrees: the inner corners lie where their sides cross.
+    const double inner = outer * std::cos(std::numbers::pi / 4) / std::cos(std::numbers::pi / 8);
+    QPainterPath star;
+    for (int i = 0; i < 16; ++i) {
+        const double r = i % 2 ? inner : outer;
+        const double angle = i * std::numbers::pi / 8;
+        const QPointF at = centre + QPointF(std::cos(angle), std::sin(angle)) * r;
+        if (i == 0)
+            star.moveTo(at);
+        else
+            star.lineTo(at);
     }
+    star.closeSubpath();
+    return star;
+}
+
+// A band of eight-pointed stars between two fine rules, their points meeting so that small crosses
+// show between them, broken at the bottom for the medallion.
+void paintBorder(QPainter &p, const Palette &pal)
+{
+    const double middle = (kFrameInset + kBandInset) / 2;
+    const double outer = (kBandInset - kFrameInset) / 2 - 0.6;
+    QPainterPath band;
+    band.addRoundedRect(QRectF(kFrameInset, kFrameInset, kSize - 2 * kFrameInset, kSize - 2 * kFrameInset), 3,
+                        3);
+    band.addRect(QRectF(kBandInset, kBandInset, kSize - 2 * kBandInset, kSize - 2 * kBandInset));
+    p.fillPath(band, withAlpha(pal.skyTop, 150));
+
+    std::vector<QPointF> centres;
+    const double length = kSize - 2 * middle;
+    const int steps = int(std::round(length / (2 * outer)));
+    for (int i = 0; i < steps; ++i) {
+        const double along = middle + length * i / steps;
+        centres.push_back({along, middle});                 // top, left to right
+        centres.push_back({kSize - middle, along});         // right, down
+        centres.push_back({kSize - along, kSize - middle}); // bottom, right to left
+        centres.push_back({middle, kSize - along});         // left, up
+    }
+    QPainterPath stars;
+    for (const QPointF &c : centres) {
+        const QPointF d = c - kMedallion;
+        if (std::hypot(d.x(), d.y()) < kMedallionRadius + outer + 1)
+            continue;
+        stars.addPath(eightPointedStar(c, outer));
+    }
+    stars.setFillRule(Qt::WindingFill);
+    p.setPen(QPen(withAlpha(pal.ornament, 125), 0.5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(withAlpha(pal.ornament, 22));
+    p.drawPath(stars);
+    p.setPen(Qt::NoPen);
+    p.setBrush(withAlpha(pal.ornament, 120));
+    for (const QPointF &c : centres) {
+        const QPointF d = c - kMedallion;
+        if (std::hypot(d.x(), d.y()) >= kMedallionRadius + outer + 1)
+            p.drawEllipse(c, 0.55, 0.55);
+    }
+
+    p.setPen(QPen(withAlpha(pal.ornament, 150), 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(kFrameInset, kFrameInset, kSize - 2 * kFrameInset, kSize - 2 * kFrameInset), 3,
+                      3);
+    p.drawRect(QRectF(kBandInset, kBandInset, kSize - 2 * kBandInset, kSize - 2 * kBandInset));
 }
 
 } // namespace
 
-QImage renderArtwork(const Sign &sign, const Fonts &fonts)
+QImage renderArtwork(const Sign &sign, const Fonts &fonts, int density)
 {
     const Palette pal = paletteFor(sign.element);
     const Figure figure = projectFigure(sign);
     const Layout layout = placeFigure(sign, figure);
 
-    QImage image(kArtworkSize, kArtworkSize, QImage::Format_RGB32);
+    QImage image(kArtworkSize * density, kArtworkSize * density, QImage::Format_RGB32);
     image.fill(pal.skyTop);
     QPainter p(&image);
+    p.scale(density, density);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
@@ -416,12 +478,8 @@ QImage renderArtwork(const Sign &sign, const Fonts &fonts)
         seed = seed * 31 + std::uint8_t(*c);
     paintSky(p, pal, layout, seed);
     paintFigure(p, sign, pal, figure, layout);
-    paintMedallion(p, sign, fonts, pal, layout.medallion);
-    paintCaption(p, sign, fonts, pal);
-
-    p.setPen(QPen(withAlpha(pal.caption, 60), 1.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(kFrameInset, kFrameInset, kSize - 2 * kFrameInset, kSize - 2 * kFrameInset), 7, 7);
+    paintBorder(p, pal);
+    paintMedallion(p, sign, fonts, pal);
     p.end();
     return image;
 }

@@ -1,5 +1,5 @@
-// One page with every picture, for checking them by eye: the artworks and Arabic names at 100 %,
-// the Arabic names again at 4x with hard pixel edges, and the icons on a light and a dark ground.
+// One page with every picture, for checking them by eye: the artworks, Arabic names and icons at
+// both densities, the small ones again enlarged with hard pixel edges, the icons on light and dark.
 #include "picgen.h"
 
 #include <QFont>
@@ -10,7 +10,7 @@
 namespace picgen {
 namespace {
 
-constexpr int kPageWidth = 1344;
+constexpr int kPageWidth = 1720;
 constexpr int kMargin = 24;
 constexpr int kGap = 16;
 const QColor kPage(228, 228, 224);
@@ -18,9 +18,9 @@ const QColor kInk(40, 40, 40);
 const QColor kLightGround(250, 250, 250);
 const QColor kDarkGround(28, 28, 30);
 
-class Sheet {
+class Page {
 public:
-    explicit Sheet(const Fonts &fonts) : image_(kPageWidth, 6000, QImage::Format_RGB32), painter_(&image_)
+    explicit Page(const Fonts &fonts) : image_(kPageWidth, 12000, QImage::Format_RGB32), painter_(&image_)
     {
         image_.fill(kPage);
         label_ = QFont(fonts.latinFamily);
@@ -59,7 +59,8 @@ public:
             if (ground)
                 painter_.fillRect(QRect(x, y_, cellWidth, cellHeight), *ground);
             const QImage shown =
-                scale == 1 ? picture : picture.scaled(shownSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                scale == 1 ? picture
+                           : picture.scaled(shownSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
             painter_.drawImage(QPoint(x + pad, y_ + pad), shown);
             painter_.setFont(label_);
             painter_.setPen(kInk);
@@ -87,34 +88,40 @@ std::vector<SheetEntry> withSizes(const std::vector<SheetEntry> &entries)
 {
     std::vector<SheetEntry> out;
     for (const SheetEntry &e : entries)
-        out.push_back({QStringLiteral("%1  %2x%3").arg(e.label).arg(e.image.width()).arg(e.image.height()), e.image});
+        out.push_back(
+            {QStringLiteral("%1  %2x%3").arg(e.label).arg(e.image.width()).arg(e.image.height()), e.image});
     return out;
 }
 
 } // namespace
 
-QImage renderContactSheet(const std::vector<SheetEntry> &artworks, const std::vector<SheetEntry> &arabic,
-                          const std::vector<SheetEntry> &icons, const Fonts &fonts)
+QImage renderContactSheet(const Sheet &pictures, const Fonts &fonts)
 {
-    Sheet sheet(fonts);
-    sheet.heading(QStringLiteral("Artworks, 100 %"));
-    sheet.grid(artworks, 1);
-    sheet.heading(QStringLiteral("Arabic names, 100 %"));
-    sheet.grid(withSizes(arabic), 1, nullptr, 190);
-    sheet.heading(QStringLiteral("Arabic names, 4x"));
-    sheet.grid(arabic, 4);
-    sheet.heading(QStringLiteral("Icons on a light ground"));
-    sheet.grid(icons, 1, &kLightGround);
-    sheet.heading(QStringLiteral("Icons on a dark ground"));
-    sheet.grid(icons, 1, &kDarkGround);
+    Page page(fonts);
+    page.heading(QStringLiteral("Artworks, 1x"));
+    page.grid(pictures.artworks.at(1), 1);
+    page.heading(QStringLiteral("Artworks, 2x (each pixel of the @2x file shown as one pixel)"));
+    page.grid(pictures.artworks.at(2), 1);
+    page.heading(QStringLiteral("Arabic names, 1x"));
+    page.grid(withSizes(pictures.arabic.at(1)), 1, nullptr, 190);
+    page.heading(QStringLiteral("Arabic names, 2x"));
+    page.grid(withSizes(pictures.arabic.at(2)), 1, nullptr, 190);
+    page.heading(QStringLiteral("Arabic names, 1x enlarged 4x"));
+    page.grid(pictures.arabic.at(1), 4);
+    for (const int density : kDensities) {
+        page.heading(QStringLiteral("Icons %1x on a light ground").arg(density));
+        page.grid(pictures.icons.at(density), 1, &kLightGround);
+        page.heading(QStringLiteral("Icons %1x on a dark ground").arg(density));
+        page.grid(pictures.icons.at(density), 1, &kDarkGround);
+    }
     std::vector<SheetEntry> small;
-    for (const SheetEntry &e : icons)
+    for (const SheetEntry &e : pictures.icons.at(1))
         if (e.image.width() <= 48)
             small.push_back(e);
-    sheet.heading(QStringLiteral("Small icons, 4x"));
-    sheet.grid(small, 4, &kLightGround);
-    sheet.grid(small, 4, &kDarkGround);
-    return sheet.finish();
+    page.heading(QStringLiteral("Small icons 1x, enlarged 4x"));
+    page.grid(small, 4, &kLightGround);
+    page.grid(small, 4, &kDarkGround);
+    return page.finish();
 }
 
 } // namespace picgen

@@ -27,8 +27,8 @@ void onError(j_common_ptr info)
 }
 
 // Kept free of C++ objects with destructors, so that leaving it through longjmp is safe.
-bool compress(JSAMPROW *rows, int width, int height, int quality, unsigned char **buffer, unsigned long *length,
-              char *message)
+bool compress(JSAMPROW *rows, int width, int height, int quality, unsigned char **buffer,
+              unsigned long *length, char *message)
 {
     jpeg_compress_struct info;
     ErrorManager errors;
@@ -71,7 +71,8 @@ QByteArray encodeJpeg(const QImage &image, int quality)
     unsigned long length = 0;
     char message[JMSG_LENGTH_MAX] = {};
     const bool done = compress(rows.data(), rgb.width(), rgb.height(), quality, &buffer, &length, message);
-    const QByteArray bytes = done ? QByteArray(reinterpret_cast<const char *>(buffer), qsizetype(length)) : QByteArray();
+    const QByteArray bytes =
+        done ? QByteArray(reinterpret_cast<const char *>(buffer), qsizetype(length)) : QByteArray();
     std::free(buffer);
     if (!done)
         throw Failure(QStringLiteral("JPEG encoding failed: %1").arg(QString::fromLocal8Bit(message)));

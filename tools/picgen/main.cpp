@@ -1,7 +1,8 @@
 // picgen REPO_ROOT [SHEET.png]
 //
 // Writes the sign artworks and the Arabic name pictures (reading/pictures/artwork/ and .../arabic/,
-// JPEG) and the icons (reading/pictures/icon-N.png) under REPO_ROOT, and a contact sheet of all of
+// JPEG) and the icons (reading/pictures/icon-N.png) under REPO_ROOT, each also at twice the pixel
+// density for high-density screens (<name>@2x.jpg, icon-N@2x.png), and a contact sheet of all of
 // them to SHEET.png (default REPO_ROOT/build-picgen/pictures-sheet.png). The same input gives the
 // same bytes on every run.
 #include "picgen.h"
@@ -29,7 +30,8 @@ constexpr int kArabicQuality = 99;
 QString loadFont(const QString &file, const char *package)
 {
     if (!QFileInfo::exists(file))
-        throw Failure(QStringLiteral("font file %1 is missing (Debian package %2)").arg(file, QLatin1String(package)));
+        throw Failure(
+            QStringLiteral("font file %1 is missing (Debian package %2)").arg(file, QLatin1String(package)));
     const int id = QFontDatabase::addApplicationFont(file);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (id < 0 || families.isEmpty())
@@ -67,8 +69,18 @@ void write(const QImage &image, const QString &path, const QSize &expected, cons
     // Read back: a missing image plugin or a writer quirk must not leave a wrong file behind silently.
     QImageReader reader(path, format);
     if (reader.size() != expected)
-        throw Failure(QStringLiteral("%1 reads back as %2x%3 pixels").arg(path).arg(reader.size().width()).arg(
-            reader.size().height()));
+        throw Failure(QStringLiteral("%1 reads back as %2x%3 pixels")
+                          .arg(path)
+                          .arg(reader.size().width())
+                          .arg(reader.size().height()));
+}
+
+// The file as written; the reader gives an @2x file a pixel ratio of 2, the sheet shows its pixels.
+QImage fileImage(const QString &path)
+{
+    QImage image(path);
+    image.setDevicePixelRatio(1);
+    return image;
 }
 
 int run(const QStringList &args)
@@ -79,8 +91,10 @@ int run(const QStringList &args)
     }
     const QDir root(args[1]);
     if (!root.exists(QStringLiteral("reading")))
-        throw Failure(QStringLiteral("%1 does not look like the repository root (no reading/ folder)").arg(args[1]));
-    const QString sheetPath = args.size() == 3 ? args[2] : root.filePath(QStringLiteral("build-picgen/pictures-sheet.png"));
+        throw Failure(
+            QStringLiteral("%1 does not look like the repository root (no reading/ folder)").arg(args[1]));
+    const QString sheetPath =
+        args.size() == 3 ? args[2] : root.filePath(QStringLiteral("build-picgen/pictures-sheet.png"));
 
     Fonts fonts;
     fonts.arabicFile = kAmiriFile;
@@ -89,28 +103,33 @@ int run(const QStringList &args)
     fonts.latinFamily = loadFont(kDejaVuFile, "fonts-dejavu-core");
 
     const QString pictures = root.filePath(QStringLiteral("reading/pictures"));
-    std::vector<SheetEntry> artworks, arabic, icons;
-    for (const Sign &sign : signs()) {
-        const QString file = QString::fromLatin1(sign.key) + QStringLiteral(".jpg");
+    Sheet sheet;
+    for (const int density : kDensities) {
+        const QString suffix = density == 1 ? QString() : QStringLiteral("@%1x").arg(density);
+        for (const Sign &sign : signs()) {
+            const QString file = QString::fromLatin1(sign.key) + suffix + QStringLiteral(".jpg");
+            const QString label = QString::fromLatin1(sign.key);
 
-        const QImage art = renderArtwork(sign, fonts);
-        write(art, pictures + QStringLiteral("/artwork/") + file, QSize(kArtworkSize, kArtworkSize), "jpg",
-              kArtworkQuality);
-        artworks.push_back({QString::fromLatin1(sign.key), QImage(pictures + QStringLiteral("/artwork/") + file)});
+            const QString art = pictures + QStringLiteral("/artwork/") + file;
+            write(renderArtwork(sign, fonts, density), art, QSize(kArtworkSize, kArtworkSize) * density,
+                  "jpg", kArtworkQuality);
+            sheet.artworks[density].push_back({label, fileImage(art)});
 
-        const QImage name = renderArabicName(sign, fonts);
-        write(name, pictures + QStringLiteral("/arabic/") + file, sign.arabicSize, "jpg", kArabicQuality);
-        arabic.push_back({QString::fromLatin1(sign.key), QImage(pictures + QStringLiteral("/arabic/") + file)});
-    }
-    for (const int size : kIconSizes) {
-        const QString path = pictures + QStringLiteral("/icon-%1.png").arg(size);
-        write(renderIcon(size), path, QSize(size, size), "png", -1);
-        icons.push_back({QStringLiteral("%1 px").arg(size), QImage(path)});
+            const QString name = pictures + QStringLiteral("/arabic/") + file;
+            write(renderArabicName(sign, fonts, density), name, sign.arabicSize * density, "jpg",
+                  kArabicQuality);
+            sheet.arabic[density].push_back({label, fileImage(name)});
+        }
+        for (const int size : kIconSizes) {
+            const QString path = pictures + QStringLiteral("/icon-%1%2.png").arg(size).arg(suffix);
+            write(renderIcon(size, density), path, QSize(size, size) * density, "png", -1);
+            sheet.icons[density].push_back({QStringLiteral("%1 px").arg(size), fileImage(path)});
+        }
     }
 
     // The sheet shows the files as written (after JPEG compression), not the images before it.
-    const QImage sheet = renderContactSheet(artworks, arabic, icons, fonts);
-    write(sheet, sheetPath, sheet.size(), "png", -1);
+    const QImage page = renderContactSheet(sheet, fonts);
+    write(page, sheetPath, page.size(), "png", -1);
     std::printf("%s\n", qPrintable(QDir::cleanPath(QFileInfo(sheetPath).absoluteFilePath())));
     return 0;
 }

@@ -8,8 +8,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -42,15 +44,19 @@ struct Constellation {
     std::vector<Star> stars;
     std::vector<std::pair<const char *, const char *>> lines; // stick figure, by star name
     std::vector<Cluster> clusters;
+    std::vector<std::pair<const char *, const char *>> faintLines = {}; // limbs and outliers, lighter
+    std::vector<const char *> shape = {}; // outline of the figure's best-known part, faintly filled
+    // Lines drawn as arcs: how far the arc's middle stands off the straight line, as a fraction of its
+    // length, to the left going from the first star to the second.
+    std::vector<std::tuple<const char *, const char *, double>> bends = {};
 };
 
 struct Sign {
-    const char *key;     // lower-case western name; the pictures are <key>.jpg
-    const char *name;    // English name for the artwork caption
-    QString arabicName;  // name in Arabic script, logical order
-    char32_t glyph;      // U+2648 .. U+2653
+    const char *key;    // lower-case western name; the pictures are <key>.jpg
+    QString arabicName; // name in Arabic script, logical order
+    char32_t glyph;     // U+2648 .. U+2653
     Element element;
-    QSize arabicSize;    // exact size of the Arabic name picture
+    QSize arabicSize; // exact size of the Arabic name picture
     Constellation constellation;
 };
 
@@ -59,9 +65,9 @@ const std::vector<Sign> &signs();
 
 // Font files and the family names QFontDatabase registered them under.
 struct Fonts {
-    QString arabicFile;   // Amiri
+    QString arabicFile; // Amiri
     QString arabicFamily;
-    QString latinFile;    // DejaVu Sans: zodiac glyphs and captions
+    QString latinFile; // DejaVu Sans: zodiac glyphs and captions
     QString latinFamily;
 };
 
@@ -72,7 +78,7 @@ struct Palette {
     QColor line;                       // stick-figure lines
     QColor star, starGlow;             // figure stars: core and halo
     QColor glyphLight, glyphDeep;      // gradient of the sign glyph
-    QColor caption;                    // English name and frame
+    QColor ornament;                   // border, medallion ring
 };
 Palette paletteFor(Element element);
 
@@ -82,10 +88,12 @@ inline const QColor kBrown(86, 38, 22);
 
 inline constexpr int kArtworkSize = 200;
 inline constexpr int kIconSizes[] = {32, 48, 64, 128, 256};
+inline constexpr int kDensities[] = {1, 2};
 
-QImage renderArtwork(const Sign &sign, const Fonts &fonts);
-QImage renderArabicName(const Sign &sign, const Fonts &fonts);
-QImage renderIcon(int size);
+// Each picture is drawn for its logical size at a pixel density of 1 or 2 (the @2x files).
+QImage renderArtwork(const Sign &sign, const Fonts &fonts, int density);
+QImage renderArabicName(const Sign &sign, const Fonts &fonts, int density);
+QImage renderIcon(int size, int density);
 
 // Baseline JPEG with full colour resolution (jpeg.cpp).
 QByteArray encodeJpeg(const QImage &image, int quality);
@@ -94,9 +102,13 @@ struct SheetEntry {
     QString label;
     QImage image;
 };
-// Everything on one page: artworks, Arabic names at 100 % and 4x, icons on light and dark ground.
-QImage renderContactSheet(const std::vector<SheetEntry> &artworks, const std::vector<SheetEntry> &arabic,
-                          const std::vector<SheetEntry> &icons, const Fonts &fonts);
+// What the contact sheet shows, by pixel density.
+struct Sheet {
+    std::map<int, std::vector<SheetEntry>> artworks, arabic, icons;
+};
+// Everything on one page: both densities of the artworks, the Arabic names (also enlarged with hard
+// pixel edges) and the icons on light and dark ground.
+QImage renderContactSheet(const Sheet &sheet, const Fonts &fonts);
 
 // Small deterministic helpers (drawing.cpp).
 

@@ -1,7 +1,8 @@
 // The twelve signs: names, glyphs, elements, picture sizes and the stars of their constellations.
 //
 // Star positions are J2000 right ascension and declination of the figure's main stars, visual
-// magnitudes rounded to two places. The stick figures follow the usual sky-chart figures.
+// magnitudes rounded to two places. The stick figures follow the usual sky-chart figures, drawn so
+// that the animal or object shows: the lines that carry the shape first, the fainter ones after.
 #include "picgen.h"
 
 namespace picgen {
@@ -22,15 +23,44 @@ constexpr double south(int degrees, int minutes, double seconds)
 
 Constellation aries()
 {
+    // A ram walking west with its head lowered: the bright stars are the head and its curled horn,
+    // the fainter ones the long body, the tail and a foreleg.
     return {
         {
             {"Hamal", ra(2, 7, 10.4), north(23, 27, 45), 2.00},
             {"Sheratan", ra(1, 54, 38.4), north(20, 48, 29), 2.64},
             {"Mesarthim", ra(1, 53, 31.8), north(19, 17, 37), 3.86},
             {"41 Ari", ra(2, 49, 59.0), north(27, 15, 38), 3.61},
+            {"Botein", ra(3, 11, 37.8), north(19, 43, 36), 4.35},
+            {"epsilon Ari", ra(2, 59, 12.7), north(21, 20, 25), 4.63},
+            {"zeta Ari", ra(3, 14, 54.1), north(21, 2, 40), 4.87},
+            {"eta Ari", ra(2, 12, 48.1), north(21, 12, 39), 5.23},
+            {"nu Ari", ra(2, 38, 48.9), north(21, 57, 41), 5.43},
+            {"pi Ari", ra(2, 49, 17.6), north(17, 27, 51), 5.22},
+            {"sigma Ari", ra(2, 51, 29.6), north(15, 4, 55), 5.49},
+            {"tau Ari", ra(3, 21, 13.6), north(21, 8, 49), 5.28},
         },
-        {{"41 Ari", "Hamal"}, {"Hamal", "Sheratan"}, {"Sheratan", "Mesarthim"}},
+        {
+            // head and horn
+            {"Mesarthim", "Sheratan"},
+            {"Sheratan", "Hamal"},
+            {"Hamal", "eta Ari"},
+            // back, rump and belly
+            {"Hamal", "nu Ari"},
+            {"nu Ari", "epsilon Ari"},
+            {"epsilon Ari", "zeta Ari"},
+            {"zeta Ari", "Botein"},
+            {"Botein", "pi Ari"},
+            {"pi Ari", "eta Ari"},
+        },
         {},
+        {
+            {"zeta Ari", "tau Ari"},
+            {"pi Ari", "sigma Ari"},
+        },
+        {},
+        // the horn curls round
+        {{"Sheratan", "Hamal", -0.3}, {"Mesarthim", "Sheratan", -0.45}},
     };
 }
 
@@ -137,6 +167,8 @@ Constellation cancer()
 
 Constellation leo()
 {
+    // The lion walking west: the Sickle is his head and mane, Regulus his heart, Denebola the tail;
+    // the muzzle and the legs are fainter.
     return {
         {
             {"Regulus", ra(10, 8, 22.3), north(11, 58, 2), 1.35},
@@ -148,20 +180,32 @@ Constellation leo()
             {"eta Leo", ra(10, 7, 19.9), north(16, 45, 45), 3.48},
             {"Adhafera", ra(10, 16, 41.4), north(23, 25, 2), 3.44},
             {"Rasalas", ra(9, 52, 45.8), north(26, 0, 25), 3.88},
+            {"Alterf", ra(9, 31, 43.2), north(22, 58, 5), 4.32},
+            {"Subra", ra(9, 41, 9.0), north(9, 53, 32), 3.52},
+            {"iota Leo", ra(11, 23, 55.5), north(10, 31, 45), 3.94},
+            {"sigma Leo", ra(11, 21, 8.2), north(6, 1, 46), 4.05},
         },
         {
+            // the Sickle
             {"Regulus", "eta Leo"},
             {"eta Leo", "Algieba"},
             {"Algieba", "Adhafera"},
             {"Adhafera", "Rasalas"},
             {"Rasalas", "Ras Elased Australis"},
+            // back, tail and belly
             {"Algieba", "Zosma"},
             {"Zosma", "Denebola"},
-            {"Denebola", "Chertan"},
-            {"Chertan", "Regulus"},
             {"Zosma", "Chertan"},
+            {"Chertan", "Regulus"},
         },
         {},
+        {
+            {"Ras Elased Australis", "Alterf"},
+            {"Regulus", "Subra"},
+            {"Chertan", "iota Leo"},
+            {"iota Leo", "sigma Leo"},
+            {"Denebola", "Chertan"},
+        },
     };
 }
 
@@ -298,14 +342,17 @@ Constellation sagittarius()
             {"phi Sgr", "Nunki"},
             {"Nunki", "tau Sgr"},
             {"tau Sgr", "Ascella"},
-            // the archer's bow tip, leg and head
+        },
+        {},
+        {
+            // the archer's bow tip, leg and head, fainter so that the Teapot stands out
             {"Kaus Borealis", "Polis"},
             {"Kaus Australis", "eta Sgr"},
             {"Nunki", "xi2 Sgr"},
             {"xi2 Sgr", "omicron Sgr"},
             {"omicron Sgr", "Albaldah"},
         },
-        {},
+        {"Kaus Borealis", "phi Sgr", "Nunki", "tau Sgr", "Ascella", "Kaus Australis", "Alnasl", "Kaus Media"},
     };
 }
 
@@ -443,19 +490,18 @@ std::vector<Sign> makeSigns()
     // Arabic names in logical order, written as UTF-8 (they need no escaping).
     // Note the hamza forms: الجوزاء ends in a lone hamza (U+0621), الأسد has alef with hamza above (U+0623).
     return {
-        {"aries", "Aries", QStringLiteral(u"الحمل"), U'\u2648', Element::Fire, {51, 29}, aries()},
-        {"taurus", "Taurus", QStringLiteral(u"الثور"), U'\u2649', Element::Earth, {58, 28}, taurus()},
-        {"gemini", "Gemini", QStringLiteral(u"الجوزاء"), U'\u264A', Element::Air, {73, 26}, gemini()},
-        {"cancer", "Cancer", QStringLiteral(u"السرطان"), U'\u264B', Element::Water, {76, 31}, cancer()},
-        {"leo", "Leo", QStringLiteral(u"الأسد"), U'\u264C', Element::Fire, {57, 26}, leo()},
-        {"virgo", "Virgo", QStringLiteral(u"السنبلة"), U'\u264D', Element::Earth, {62, 26}, virgo()},
-        {"libra", "Libra", QStringLiteral(u"الميزان"), U'\u264E', Element::Air, {72, 31}, libra()},
-        {"scorpio", "Scorpio", QStringLiteral(u"العقرب"), U'\u264F', Element::Water, {66, 30}, scorpio()},
-        {"sagittarius", "Sagittarius", QStringLiteral(u"القوس"), U'\u2650', Element::Fire, {64, 42},
-         sagittarius()},
-        {"capricorn", "Capricorn", QStringLiteral(u"الجدي"), U'\u2651', Element::Earth, {65, 34}, capricorn()},
-        {"aquarius", "Aquarius", QStringLiteral(u"الدلو"), U'\u2652', Element::Air, {65, 34}, aquarius()},
-        {"pisces", "Pisces", QStringLiteral(u"الحوت"), U'\u2653', Element::Water, {73, 32}, pisces()},
+        {"aries", QStringLiteral(u"الحمل"), U'\u2648', Element::Fire, {51, 29}, aries()},
+        {"taurus", QStringLiteral(u"الثور"), U'\u2649', Element::Earth, {58, 28}, taurus()},
+        {"gemini", QStringLiteral(u"الجوزاء"), U'\u264A', Element::Air, {73, 26}, gemini()},
+        {"cancer", QStringLiteral(u"السرطان"), U'\u264B', Element::Water, {76, 31}, cancer()},
+        {"leo", QStringLiteral(u"الأسد"), U'\u264C', Element::Fire, {57, 26}, leo()},
+        {"virgo", QStringLiteral(u"السنبلة"), U'\u264D', Element::Earth, {62, 26}, virgo()},
+        {"libra", QStringLiteral(u"الميزان"), U'\u264E', Element::Air, {72, 31}, libra()},
+        {"scorpio", QStringLiteral(u"العقرب"), U'\u264F', Element::Water, {66, 30}, scorpio()},
+        {"sagittarius", QStringLiteral(u"القوس"), U'\u2650', Element::Fire, {64, 42}, sagittarius()},
+        {"capricorn", QStringLiteral(u"الجدي"), U'\u2651', Element::Earth, {65, 34}, capricorn()},
+        {"aquarius", QStringLiteral(u"الدلو"), U'\u2652', Element::Air, {65, 34}, aquarius()},
+        {"pisces", QStringLiteral(u"الحوت"), U'\u2653', Element::Water, {73, 32}, pisces()},
     };
 }
 

@@ -2,9 +2,9 @@
 
 #include "ui_frmArabicAstrology.h"
 
-#include "app/Desktop.h"
-#include "app/Windows.h"
+#include "common/Desktop.h"
 #include "links/modHelp.h"
+#include "ui/WindowRegistry.h"
 #include "ui/WindowSupport.h"
 
 #include <QCloseEvent>
@@ -14,11 +14,12 @@ namespace {
 // The position both lists show before a reading fills the window.
 constexpr int PositionShownAtCreation = 11;
 
-void ShowSizedToPicture(QLabel *box, const QPixmap &picture)
+void ShowSizedToPicture(QLabel *box, const QPixmap &picture, const QString &spokenAs)
 {
     box->setPixmap(picture);
+    box->setAccessibleName(spokenAs);
     const int border = box->frameWidth();
-    box->resize(picture.size() + QSize(2 * border, 2 * border));
+    box->resize(picture.deviceIndependentSize().toSize() + QSize(2 * border, 2 * border));
 }
 
 } // namespace
@@ -27,13 +28,8 @@ frmArabicAstrology::frmArabicAstrology(QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::frmArabicAstrology>())
 {
     ui->setupUi(this);
-    WindowSupport::ApplyExactFontSizes(this);
-    // As on the input window: the unavailable item keeps its action, off the bar, where a hidden item
-    // would still claim its access key.
-    ui->menuBar->removeAction(ui->mnuMakeMoney);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(WindowSupport::ApplicationIcon());
-    WindowSupport::MakeFixedWindow(this, WindowSupport::TitleButtons::MinimizeAndClose);
+    WindowSupport::SetUpMainWindow(this, ui->menuBar, ui->mnuMakeMoney,
+                                   WindowSupport::TitleButtons::MinimizeAndClose);
 
     lblLabel = {ui->lblLabel_0, ui->lblLabel_1, ui->lblLabel_2, ui->lblLabel_3};
     for (int i = 0; i < 4; ++i)
@@ -48,8 +44,11 @@ frmArabicAstrology::frmArabicAstrology(QWidget *parent)
                                       QStringLiteral("lblLabel(2)"), QStringLiteral("lblLabel(3)"),
                                       QStringLiteral("lblResult(0)"), QStringLiteral("lblResult(1)"),
                                       QStringLiteral("lblResult(2)")});
-    ShowSizedToPicture(ui->picZodiac, IMG2_.ListImage(PositionShownAtCreation));
-    ShowSizedToPicture(ui->picArabic, IMG_.ListImage(PositionShownAtCreation));
+    // Every reading names its pictures; these names only stand in until the first one.
+    ShowSizedToPicture(ui->picZodiac, IMG2_.ListImage(PositionShownAtCreation, devicePixelRatioF()),
+                       QStringLiteral("The constellation of the sign"));
+    ShowSizedToPicture(ui->picArabic, IMG_.ListImage(PositionShownAtCreation, devicePixelRatioF()),
+                       QStringLiteral("The name of the sign in Arabic script"));
 
     connect(ui->cmdBack, &QPushButton::clicked, this, &frmArabicAstrology::cmdBack_Click);
     connect(ui->mnuBack, &QAction::triggered, this, &frmArabicAstrology::cmdBack_Click);
@@ -58,7 +57,7 @@ frmArabicAstrology::frmArabicAstrology(QWidget *parent)
     connect(ui->mnuOnline, &QAction::triggered, this, &modHelp::OpenHelpPage);
     connect(ui->mnuVisit, &QAction::triggered, this, &modHelp::OpenHomePage);
     connect(ui->mnuUpdate, &QAction::triggered, this, &modHelp::OpenDownloadPage);
-    connect(ui->mnuAbout, &QAction::triggered, this, &Windows::ShowAboutWindow);
+    connect(ui->mnuAbout, &QAction::triggered, this, &WindowRegistry::ShowAboutWindow);
     connect(ui->mnuDonate, &QAction::triggered, this, &modHelp::OpenDonatePage);
     connect(ui->mnuMakeMoney, &QAction::triggered, this, &modHelp::OpenFullyBrandedPage);
     WindowSupport::OnClick(ui->Label14, &modHelp::OpenHomePage);
@@ -80,6 +79,8 @@ void frmArabicAstrology::SetResult(int index, const QString &caption)
 {
     lblResult[index]->setText(caption);
     lblResult[index]->adjustSize();
+    // Each value sits beside the caption of the same index; a listener hears the two together.
+    lblResult[index]->setAccessibleName(QStringLiteral("%1: %2").arg(lblLabel[index]->text(), caption));
 }
 
 void frmArabicAstrology::SetDescription(const QString &text)
@@ -87,23 +88,19 @@ void frmArabicAstrology::SetDescription(const QString &text)
     ui->RTB->setPlainText(text);
 }
 
-void frmArabicAstrology::SetArabicPicture(const QPixmap &picture)
+void frmArabicAstrology::SetArabicPicture(const QPixmap &picture, const QString &spokenAs)
 {
-    ShowSizedToPicture(ui->picArabic, picture);
+    ShowSizedToPicture(ui->picArabic, picture, spokenAs);
 }
 
-void frmArabicAstrology::SetZodiacPicture(const QPixmap &picture)
+void frmArabicAstrology::SetZodiacPicture(const QPixmap &picture, const QString &spokenAs)
 {
-    ShowSizedToPicture(ui->picZodiac, picture);
+    ShowSizedToPicture(ui->picZodiac, picture, spokenAs);
 }
 
 void frmArabicAstrology::cmdBack_Click()
 {
-    Windows::ShowInputWindow();
-    backInProgress = true;
-    close();
-    backInProgress = false;
-    Windows::HideClosingWindow();
+    WindowRegistry::HandOverToInputWindow(*this);
 }
 
 void frmArabicAstrology::cmdExit_Click()
@@ -113,9 +110,10 @@ void frmArabicAstrology::cmdExit_Click()
 
 void frmArabicAstrology::closeEvent(QCloseEvent *event)
 {
-    if (!backInProgress)
-        Windows::ShowClosingWindow();
-    WindowSupport::MarkClosed(this);
+    // Back hands over to the input window: no closing steps then.
+    if (!WindowRegistry::HandingOver(this))
+        WindowRegistry::ShowClosingWindow();
+    WindowRegistry::Closed(this);
     event->accept();
 }
 

@@ -1,7 +1,7 @@
 // The result window: one reading, with the way back and the way out.
 #pragma once
 
-#include "reading/modArabicAstrology.h"
+#include "ui/ImageList.h"
 
 #include <QMainWindow>
 
@@ -23,11 +23,12 @@ public:
     const ImageList &IMG() const { return IMG_; }
     const ImageList &IMG2() const { return IMG2_; }
 
-    // The reading's values; each label and picture box follows the size of what it shows.
+    // The reading's values; each label and picture box follows the size of what it shows. A picture
+    // comes with the words a screen reader says for it.
     void SetResult(int index, const QString &caption);
     void SetDescription(const QString &text);
-    void SetArabicPicture(const QPixmap &picture);
-    void SetZodiacPicture(const QPixmap &picture);
+    void SetArabicPicture(const QPixmap &picture, const QString &spokenAs);
+    void SetZodiacPicture(const QPixmap &picture, const QString &spokenAs);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -46,5 +47,4 @@ private:
     std::array<QLabel *, 3> lblResult{};
     ImageList IMG_ = MakeArabicNameList();
     ImageList IMG2_ = MakeArtworkList();
-    bool backInProgress = false;
 };

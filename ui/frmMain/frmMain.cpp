@@ -2,27 +2,23 @@
 
 #include "ui_frmMain.h"
 
-#include "app/Blanks.h"
-#include "app/Desktop.h"
-#include "app/Windows.h"
 #include "birth/BirthRules.h"
 #include "birth/SavedReading.h"
+#include "common/Desktop.h"
 #include "links/modHelp.h"
-#include "reading/modArabicAstrology.h"
+#include "ui/Accessibility.h"
+#include "ui/PresentReading.h"
+#include "ui/WindowRegistry.h"
 #include "ui/WindowSupport.h"
 
 #include <QCloseEvent>
 
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::frmMain>())
 {
+    Accessibility::AnnounceListsByName(); // before the lists exist
     ui->setupUi(this);
-    WindowSupport::ApplyExactFontSizes(this);
-    // The unavailable item keeps its action but leaves the bar: a hidden bar item still claims its access
-    // key (Alt+O), which would make the open button's Alt+O ambiguous and dead.
-    ui->menuBar->removeAction(ui->mnuMakeMoney);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(WindowSupport::ApplicationIcon());
-    WindowSupport::MakeFixedWindow(this, WindowSupport::TitleButtons::CloseOnly);
+    WindowSupport::SetUpMainWindow(this, ui->menuBar, ui->mnuMakeMoney,
+                                   WindowSupport::TitleButtons::CloseOnly);
 
     lblLabel = {ui->lblLabel_0, ui->lblLabel_1, ui->lblLabel_2};
     for (int i = 0; i < 3; ++i)
@@ -85,9 +81,7 @@ void frmMain::cmdNext_Click()
                                   ui->cboMonth->currentText(), ui->cboYear->currentText());
     const QString sign = BirthRules::FindWesternSign(birth.Day, birth.MonthName);
     modArabicAstrology::PresentReading(sign);
-    Windows::ShowResultWindow();
-    close();
-    Windows::HideClosingWindow();
+    WindowRegistry::HandOverToResultWindow(*this);
 }
 
 void frmMain::cmdOpen_Click()
@@ -135,12 +129,13 @@ void frmMain::mnuExit_Click()
 
 void frmMain::mnuAbout_Click()
 {
-    Windows::ShowAboutWindow();
+    WindowRegistry::ShowAboutWindow();
 }
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
-    Windows::ShowClosingWindow();
-    WindowSupport::MarkClosed(this);
+    // Shown on a hand-over to the result window too, which hides it again at once.
+    WindowRegistry::ShowClosingWindow();
+    WindowRegistry::Closed(this);
     event->accept();
 }

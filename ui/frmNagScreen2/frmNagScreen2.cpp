@@ -2,11 +2,11 @@
 
 #include "ui_frmNagScreen2.h"
 
-#include "app/Blanks.h"
-#include "app/Desktop.h"
-#include "app/Lifecycle.h"
+#include "common/Blanks.h"
+#include "common/Desktop.h"
 #include "links/modHelp.h"
 #include "links/modTellAFriend.h"
+#include "ui/WindowRegistry.h"
 #include "ui/WindowSupport.h"
 
 #include <QApplication>
@@ -17,29 +17,25 @@
 
 namespace {
 
-const QString TitleText = QStringLiteral("Zarandel v1.15");
+using modTellAFriend::Field;
 
 struct HintBox {
     const char *name;
-    QString hint;
+    Field field;
     bool refusesSpace;
 };
 
-const std::array<HintBox, 5> &HintBoxes()
-{
-    static const std::array<HintBox, 5> boxes = {{
-        {"txtName", QStringLiteral("Your Name"), false},
-        {"txtEmail", QStringLiteral("Your Email Address"), true},
-        {"txtMessage", QStringLiteral("Your Message"), false},
-        {"txtFriendName", QStringLiteral("Friend's Name"), false},
-        {"txtFriendEmail", QStringLiteral("Friend's Email Address"), true},
-    }};
-    return boxes;
-}
+constexpr std::array<HintBox, 5> HintBoxes{{
+    {"txtName", Field::SenderName, false},
+    {"txtEmail", Field::SenderEmail, true},
+    {"txtMessage", Field::Message, false},
+    {"txtFriendName", Field::FriendName, false},
+    {"txtFriendEmail", Field::FriendEmail, true},
+}};
 
 const HintBox *HintOf(const QObject *box)
 {
-    for (const HintBox &hint : HintBoxes())
+    for (const HintBox &hint : HintBoxes)
         if (box->objectName() == QLatin1String(hint.name))
             return &hint;
     return nullptr;
@@ -52,21 +48,28 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QWidget(parent), ui(std::make_un
     ui->setupUi(this);
     WindowSupport::ApplyExactFontSizes(this);
     WindowSupport::MakeFixedWindow(this, WindowSupport::TitleButtons::CloseOnly);
+    WindowSupport::PressFocusedButtonOnReturn(this);
     cmdExit = {ui->cmdExit_0, ui->cmdExit_1, ui->cmdExit_2};
     for (int i = 0; i < 3; ++i)
         WindowSupport::NameArrayMember(cmdExit[i], QStringLiteral("cmdExit"), i);
     ui->Check1->setText(QStringLiteral("Click Here To Visit %1 Now").arg(QStringView(modHelp::SiteHost)));
-    // A multi-line box lets Tab move on, as in the rest of the form; its starting text ends in a line break.
+    // A multi-line box lets Tab move on, as in the rest of the form.
     ui->txtMessage->setTabChangesFocus(true);
-    SetBoxText(ui->txtMessage, QStringLiteral("Your Message\r\n"));
 
     connect(ui->cmdClose, &QPushButton::clicked, this, &frmNagScreen2::cmdClose_Click);
     connect(ui->cmdSubmit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
     connect(ui->Check1, &QPushButton::clicked, this, &frmNagScreen2::Check1_Click);
     WindowSupport::OnClick(ui->lblGoToHome, &modHelp::OpenSoftwaresPage);
-    for (const HintBox &hint : HintBoxes())
+    for (const HintBox &hint : HintBoxes) {
+        auto *box = findChild<QWidget *>(QLatin1String(hint.name));
+        const QString text = modTellAFriend::HintText(hint.field);
+        // The message box's starting text ends in a line break, so it never counts as its hint.
+        SetBoxText(box, hint.field == Field::Message ? text + QStringLiteral("\r\n") : text);
+        // The hint goes when the box takes the focus; a screen reader keeps saying it.
+        box->setAccessibleName(text);
         if (hint.refusesSpace)
-            findChild<QWidget *>(QLatin1String(hint.name))->installEventFilter(this);
+            box->installEventFilter(this);
+    }
     focusWatch = connect(qApp, &QApplication::focusChanged, this, &frmNagScreen2::FocusMoved);
 
     Form_Load();
@@ -105,8 +108,8 @@ const std::array<QString, 4> &frmNagScreen2::SupportTexts()
 
 void frmNagScreen2::Form_Load()
 {
-    setWindowTitle(TitleText);
-    ui->lblNagScreen2Caption->setText(TitleText);
+    setWindowTitle(WindowSupport::TitleText());
+    ui->lblNagScreen2Caption->setText(WindowSupport::TitleText());
     ui->lblNagScreen2Caption->adjustSize();
 
     setWindowIcon(WindowSupport::ApplicationIcon());
@@ -122,14 +125,14 @@ void frmNagScreen2::Form_Load()
 
 void frmNagScreen2::cmdClose_Click()
 {
-    Lifecycle::ShutDown();
+    WindowRegistry::ShutDown();
 }
 
 void frmNagScreen2::closeEvent(QCloseEvent *event)
 {
-    WindowSupport::MarkClosed(this);
+    WindowRegistry::Closed(this);
     event->accept();
-    Lifecycle::ShutDown();
+    WindowRegistry::ShutDown();
 }
 
 void frmNagScreen2::Check1_Click()
@@ -149,15 +152,12 @@ void frmNagScreen2::cmdSubmit_Click()
     details.FriendName = TrimBlanks(BoxText(ui->txtFriendName));
     details.FriendEmail = TrimBlanks(BoxText(ui->txtFriendEmail));
 
-    const auto refuse = [](const char *message) {
-        desktop().showMessage(QString::fromLatin1(message), Desktop::Icon::Error);
-    };
-    if (details.SenderEmail == details.FriendEmail)
-        return refuse("Please Enter Distinct Email Addresses");
-    if (!details.SenderEmail.contains(QLatin1Char('@')) || !details.FriendEmail.contains(QLatin1Char('@')))
-        return refuse("Please Enter Proper Email Address");
-    if (!details.SenderEmail.contains(QLatin1Char('.')) || !details.FriendEmail.contains(QLatin1Char('.')))
-        return refuse("Please Enter Proper Email Address");
+    const modTellAFriend::Verdict verdict = modTellAFriend::ValidateReferral(details);
+    if (!verdict.accepted()) {
+        desktop().showMessage(verdict.message, Desktop::Icon::Error);
+        return;
+    }
+    // The fields have passed already; SendReferral's own look at them finds nothing more.
     modTellAFriend::SendReferral(details);
 }
 
@@ -183,8 +183,9 @@ void frmNagScreen2::FocusMoved(QWidget *, QWidget *now)
     focusWithin = now;
     if (previous)
         if (const HintBox *hint = HintOf(previous); hint && TrimBlanks(BoxText(previous)).isEmpty())
-            SetBoxText(previous, hint->hint);
-    if (const HintBox *hint = HintOf(now); hint && TrimBlanks(BoxText(now)) == hint->hint)
+            SetBoxText(previous, modTellAFriend::HintText(hint->field));
+    if (const HintBox *hint = HintOf(now);
+        hint && TrimBlanks(BoxText(now)) == modTellAFriend::HintText(hint->field))
         SetBoxText(now, QString());
 }
 

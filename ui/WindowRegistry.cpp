@@ -1,6 +1,5 @@
-#include "Windows.h"
+#include "WindowRegistry.h"
 
-#include "app/Lifecycle.h"
 #include "ui/WindowSupport.h"
 #include "ui/frmAbout/frmAbout.h"
 #include "ui/frmArabicAstrology/frmArabicAstrology.h"
@@ -10,7 +9,7 @@
 #include <QApplication>
 #include <QPointer>
 
-namespace Windows {
+namespace WindowRegistry {
 
 namespace {
 
@@ -19,11 +18,21 @@ QPointer<frmArabicAstrology> resultWindow;
 QPointer<frmAbout> aboutWindow;
 QPointer<frmNagScreen2> closingWindow;
 
-template <typename Window> Window *Alive(const QPointer<Window> &window)
+// The window whose closing is a hand-over, while it closes.
+const QWidget *handingOver = nullptr;
+bool closingAll = false;
+void (*programShutDown)() = nullptr;
+
+void CloseIfOpen(QWidget *window)
 {
-    if (window && WindowSupport::IsClosed(window))
-        return nullptr;
-    return window.data();
+    if (window)
+        window->close();
+}
+
+template <typename Window> void ForgetIf(QPointer<Window> &registered, const QWidget *window)
+{
+    if (registered == window)
+        registered = nullptr;
 }
 
 // A window that takes over from another also takes over the keyboard.
@@ -34,26 +43,35 @@ void ShowAndActivate(QWidget &window)
     window.activateWindow();
 }
 
+void HandOver(QWidget &from, QWidget &to)
+{
+    ShowAndActivate(to);
+    handingOver = &from;
+    from.close();
+    handingOver = nullptr;
+    HideClosingWindow();
+}
+
 } // namespace
 
 frmMain *ExistingInputWindow()
 {
-    return Alive(inputWindow);
+    return inputWindow.data();
 }
 
 frmArabicAstrology *ExistingResultWindow()
 {
-    return Alive(resultWindow);
+    return resultWindow.data();
 }
 
 frmAbout *ExistingAboutWindow()
 {
-    return Alive(aboutWindow);
+    return aboutWindow.data();
 }
 
 frmNagScreen2 *ExistingClosingWindow()
 {
-    return Alive(closingWindow);
+    return closingWindow.data();
 }
 
 frmMain &InputWindow()
@@ -90,16 +108,39 @@ void ShowResultWindow()
 void ShowClosingWindow()
 {
     // What a close handling starts while the program ends ends with it.
-    if (Lifecycle::ShuttingDown())
+    if (closingAll)
         return;
     ClosingWindow().show();
 }
 
 void HideClosingWindow()
 {
-    if (Lifecycle::ShuttingDown())
+    if (closingAll)
         return;
     ClosingWindow().hide();
+}
+
+void HandOverToResultWindow(QWidget &from)
+{
+    HandOver(from, ResultWindow());
+}
+
+void HandOverToInputWindow(QWidget &from)
+{
+    HandOver(from, InputWindow());
+}
+
+bool HandingOver(const QWidget *window)
+{
+    return window && window == handingOver;
+}
+
+void Closed(const QWidget *window)
+{
+    ForgetIf(inputWindow, window);
+    ForgetIf(resultWindow, window);
+    ForgetIf(aboutWindow, window);
+    ForgetIf(closingWindow, window);
 }
 
 void ShowAboutWindow()
@@ -110,4 +151,31 @@ void ShowAboutWindow()
     ShowAndActivate(*aboutWindow);
 }
 
-} // namespace Windows
+void SetShutDown(void (*shutDown)())
+{
+    programShutDown = shutDown;
+}
+
+void ShutDown()
+{
+    if (!programShutDown)
+        qFatal("WindowRegistry::ShutDown: the program has not said how it ends");
+    programShutDown();
+}
+
+void CloseAll()
+{
+    closingAll = true;
+    CloseIfOpen(ExistingAboutWindow());
+    CloseIfOpen(ExistingResultWindow());
+    CloseIfOpen(ExistingInputWindow());
+    CloseIfOpen(ExistingClosingWindow());
+    closingAll = false;
+}
+
+bool ShuttingDown()
+{
+    return closingAll;
+}
+
+} // namespace WindowRegistry

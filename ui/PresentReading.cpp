@@ -1,7 +1,9 @@
 // The one road from a western sign name to the result window's contents.
-#include "modArabicAstrology.h"
+#include "PresentReading.h"
 
-#include "app/Windows.h"
+#include "reading/modArabicAstrology.h"
+
+#include "ui/WindowRegistry.h"
 #include "ui/frmArabicAstrology/frmArabicAstrology.h"
 
 namespace modArabicAstrology {
@@ -16,13 +18,16 @@ void PresentReading(const QString &signName)
     if (i == SignCount)
         return;
 
-    frmArabicAstrology &window = Windows::ResultWindow();
+    frmArabicAstrology &window = WindowRegistry::ResultWindow();
     window.SetResult(0, t.WesternNames[i]);
     window.SetResult(1, t.ShortArabicNames[i]);
     window.SetResult(2, t.LongArabicNames[i]);
     window.SetDescription(t.Descriptions[i]);
-    window.SetArabicPicture(window.IMG().ListImage(i + 1));
-    window.SetZodiacPicture(window.IMG2().ListImage(i + 1));
+    window.SetArabicPicture(window.IMG().ListImage(i + 1, window.devicePixelRatioF()),
+                            QStringLiteral("%1 in Arabic script").arg(t.ShortArabicNames[i]));
+    window.SetZodiacPicture(
+        window.IMG2().ListImage(i + 1, window.devicePixelRatioF()),
+        QStringLiteral("%1, %2: the constellation").arg(t.WesternNames[i], EnglishMeanings()[i]));
 }
 
 } // namespace modArabicAstrology

@@ -15,6 +15,9 @@ public:
     enum class Icon { Error, Information };
     enum class Buttons { Ok, YesNo };
     enum class Answer { Ok, Yes, No };
+    // Where a message opens: with the program's windows, or above every window on the desktop (for a
+    // message shown before the program has a window, which another program's window could hide).
+    enum class Placement { WithProgram, AboveOthers };
 
     struct FileRequest {
         QString title;
@@ -27,7 +30,8 @@ public:
     virtual ~Desktop();
 
     // A modal message titled with the application title; returns the button pressed.
-    virtual Answer showMessage(const QString &text, Icon icon, Buttons buttons = Buttons::Ok) = 0;
+    virtual Answer showMessage(const QString &text, Icon icon, Buttons buttons = Buttons::Ok,
+                               Placement placement = Placement::WithProgram) = 0;
     // Hands an address to the default browser and returns at once; failures go unnoticed.
     virtual void openAddress(const QString &address) = 0;
     // The chosen path, or nothing when the user cancelled.
@@ -48,12 +52,14 @@ public:
 
     // Must be called before the window is first shown.
     virtual void keepAboveOthers(QWidget *window) = 0;
-    virtual bool anotherCopyRunning() = 0;
+    // Claims the one-copy-per-user lock for the rest of the run; false when another copy holds it.
+    virtual bool claimOnlyCopy() = 0;
     // Leaves the event loop; called once every window is closed.
     virtual void endProgram() = 0;
 };
 
-// The desktop in use. The program installs the real one at start; tests install a recording one.
+// The desktop in use. The program installs the real one at start; tests install a recording one. Asking
+// for it before one is installed ends the program with a message, in every build.
 Desktop &desktop();
 void installDesktop(std::unique_ptr<Desktop> replacement);
 
@@ -63,14 +69,3 @@ inline const QString &ApplicationTitle()
     static const QString title = QStringLiteral("Zarandel");
     return title;
 }
-
-// Dates as the user writes them: the locale's short format, always with a four-digit year, so that the
-// text reads back as the same date whatever century it names.
-QString ShortDateText(const QLocale &locale, QDate date);
-QDate DateFromShortText(const QLocale &locale, const QString &text);
-
-// The per-user settings store, addressed by the executable's base name, a section and a key.
-// Where it lives outside Windows (empty on Windows, where it is the registry).
-QString UserSettingsFile();
-QString ReadUserSetting(const QString &section, const QString &key, const QString &fallback);
-bool WriteUserSetting(const QString &section, const QString &key, const QString &value);

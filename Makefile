@@ -7,8 +7,12 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 FUZZ_SECONDS ?= 60
 CI_FUZZ_SECONDS ?= 15
+WIN_BUILD ?= build-windows
+VERSION := $(shell grep -m1 -o 'project.zarandel VERSION [0-9.]*' CMakeLists.txt | cut -d' ' -f3)
+INSTALLER := $(WIN_BUILD)/zarandel-$(VERSION)-setup.exe
 
-.PHONY: all deps configure build run test format-check unit e2e asan fuzz fuzz-build package lint-package bench clean
+.PHONY: all deps configure build run test format-check unit e2e asan fuzz fuzz-build package lint-package bench clean \
+	windows-configure windows windows-installer windows-test
 
 all: build
 
@@ -25,9 +29,11 @@ run: build
 	@scripts/run $(BUILD)/zarandel
 
 # Formatting; unit, window, layout, desktop-file and end-to-end tests; the package checked by lintian; then
-# the same suite under the sanitizers, then a short run of each fuzzer.
+# the same suite under the sanitizers, then a short run of each fuzzer, then the Windows build and its tests
+# under Wine.
 test: format-check unit lint-package asan
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(CI_FUZZ_SECONDS)
+	@$(MAKE) --no-print-directory windows-test
 
 # Every C++ file of the program, tests, tools, benchmark and fuzzers as clang-format (.clang-format) writes it.
 format-check: deps
@@ -75,5 +81,34 @@ lint-package: package
 bench: build
 	@bench/run-bench $(BUILD)
 
+# Windows, cross-built with MinGW-w64 against a Qt built once from Debian's source into a cache folder
+# outside the tree (scripts/build-qt-windows prints where).
+windows-configure:
+	@scripts/install-deps windows
+	@qt=$$(scripts/build-qt-windows | tail -1) && \
+	cmake -S . -B $(WIN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARANDEL_BENCH=OFF \
+		-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
+		-DZARANDEL_QT_WINDOWS=$$qt -DCMAKE_PREFIX_PATH=$$qt \
+		-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$$(gcc -print-multiarch)/cmake \
+		-DCMAKE_CROSSCOMPILING_EMULATOR="$(CURDIR)/tests/wine/wine-run;$$qt;$(CURDIR)/$(WIN_BUILD)/wine-prefix" \
+		>/dev/null
+
+# A folder that runs as it is: zarandel.exe, the Qt libraries and plugins it loads, the MinGW runtime.
+windows: windows-configure
+	@cmake --build $(WIN_BUILD) --target zarandel
+	@rm -rf $(WIN_BUILD)/Zarandel
+	@cmake --install $(WIN_BUILD) --prefix $(WIN_BUILD)/Zarandel >/dev/null
+	@find $(WIN_BUILD)/Zarandel \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
+	@echo $(CURDIR)/$(WIN_BUILD)/Zarandel
+
+windows-installer: windows
+	@packaging/windows/build-installer $(WIN_BUILD)/Zarandel $(VERSION) $(INSTALLER)
+
+# The unit, window and layout tests under Wine, then the installer and the installed program end to end.
+windows-test: windows-installer
+	@cmake --build $(WIN_BUILD)
+	@cd $(WIN_BUILD) && ctest --output-on-failure
+	@tests/wine/run-wine-e2e $(INSTALLER) $(WIN_BUILD)/e2e
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WIN_BUILD)

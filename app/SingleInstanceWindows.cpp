@@ -1,0 +1,100 @@
+// One copy per user on Windows: a named mutex in the session's namespace. The system closes the handle when
+// the process ends, however it ends, so a copy that crashed or was ended by force never blocks the next one.
+#include "SingleInstance.h"
+
+#include <QString>
+#include <vector>
+
+#include <windows.h>
+// after windows.h, which it needs
+#include <sddl.h>
+
+struct SingleInstance::Platform {
+    HANDLE mutex = nullptr;
+    ~Platform()
+    {
+        if (mutex)
+            CloseHandle(mutex);
+    }
+};
+
+namespace {
+
+// The user's SID as text ("S-1-5-21-…"): unlike the user name it cannot contain a backslash and names one
+// account only.
+QString CurrentUserSid()
+{
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
+        return {};
+    QString sid;
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    std::vector<BYTE> buffer(size);
+    if (size > 0 && GetTokenInformation(token, TokenUser, buffer.data(), size, &size)) {
+        LPWSTR text = nullptr;
+        if (ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER *>(buffer.data())->User.Sid, &text)) {
+            sid = QString::fromWCharArray(text);
+            LocalFree(text);
+        }
+    }
+    CloseHandle(token);
+    return sid;
+}
+
+QString SystemMessage(DWORD error)
+{
+    wchar_t *text = nullptr;
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                            FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, error, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
+    QString message = length > 0 ? QString::fromWCharArray(text, int(length)).trimmed()
+                                 : QStringLiteral("error %1").arg(error);
+    if (text)
+        LocalFree(text);
+    return message;
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(QString place)
+    : m_platform(std::make_unique<Platform>()), m_place(std::move(place))
+{}
+
+SingleInstance::~SingleInstance() = default;
+
+// One name per user in the session's namespace. The SID, unlike the user name, names one account only and
+// holds no backslash.
+QString SingleInstance::DefaultPlace()
+{
+    QString user = CurrentUserSid();
+    if (user.isEmpty())
+        user = qEnvironmentVariable("USERNAME").replace(QLatin1Char('\\'), QLatin1Char('_'));
+    if (user.isEmpty())
+        return {};
+    return QStringLiteral("Local\\Zarandel-%1").arg(user);
+}
+
+SingleInstance::Outcome SingleInstance::claim()
+{
+    const QString name = m_place.isEmpty() ? DefaultPlace() : m_place;
+    if (name.isEmpty()) {
+        m_failureReason = QStringLiteral("this user has no name for the lock");
+        return Outcome::Unavailable;
+    }
+
+    // Creating a named object is atomic: of copies started at the same instant exactly one creates it.
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, reinterpret_cast<LPCWSTR>(name.utf16()));
+    const DWORD error = GetLastError();
+    if (!mutex) {
+        // ERROR_ACCESS_DENIED: an object of that name made by someone else, whom this user may not open.
+        m_failureReason = QStringLiteral("the lock %1 cannot be created: %2").arg(name, SystemMessage(error));
+        return Outcome::Unavailable;
+    }
+    if (error == ERROR_ALREADY_EXISTS) {
+        CloseHandle(mutex);
+        return Outcome::HeldByAnotherCopy;
+    }
+    m_platform->mutex = mutex;
+    return Outcome::Claimed;
+}

@@ -43,7 +43,7 @@ bool privateFolder(const QByteArray &path)
 } // namespace
 
 SingleInstance::SingleInstance(QString place)
-    : m_platform(std::make_unique<Platform>()), m_place(std::move(place))
+    : platform_(std::make_unique<Platform>()), place_(std::move(place))
 {}
 
 SingleInstance::~SingleInstance() = default;
@@ -68,14 +68,14 @@ QString SingleInstance::DefaultPlace()
 
 SingleInstance::Outcome SingleInstance::claim()
 {
-    const QString place = m_place.isEmpty() ? DefaultPlace() : m_place;
+    const QString place = place_.isEmpty() ? DefaultPlace() : place_;
     if (place.isEmpty()) {
-        m_failureReason = QStringLiteral("this user has no home folder for the lock");
+        failureReason_ = QStringLiteral("this user has no home folder for the lock");
         return Outcome::Unavailable;
     }
     const QByteArray path = QFile::encodeName(place);
     const auto unavailable = [&](const QString &why) {
-        m_failureReason = QStringLiteral("the lock %1 %2").arg(place, why);
+        failureReason_ = QStringLiteral("the lock %1 %2").arg(place, why);
         return Outcome::Unavailable;
     };
 
@@ -116,7 +116,7 @@ SingleInstance::Outcome SingleInstance::claim()
                 return Outcome::HeldByAnotherCopy;
             return unavailable(QStringLiteral("cannot be locked: ") + systemError(error));
         }
-        m_platform->descriptor = fd;
+        platform_->descriptor = fd;
         return Outcome::Claimed;
     }
     return unavailable(QStringLiteral("kept changing while it was taken"));

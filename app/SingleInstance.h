@@ -24,13 +24,13 @@ public:
     // Call once; a claim lasts as long as the object.
     [[nodiscard]] Outcome claim();
     // One line saying why, after claim() gave Unavailable.
-    [[nodiscard]] QString failureReason() const { return m_failureReason; }
+    [[nodiscard]] QString failureReason() const { return failureReason_; }
 
     [[nodiscard]] static QString DefaultPlace();
 
 private:
     struct Platform;
-    std::unique_ptr<Platform> m_platform;
-    QString m_place;
-    QString m_failureReason;
+    std::unique_ptr<Platform> platform_;
+    QString place_;
+    QString failureReason_;
 };

@@ -58,7 +58,7 @@ QString SystemMessage(DWORD error)
 } // namespace
 
 SingleInstance::SingleInstance(QString place)
-    : m_platform(std::make_unique<Platform>()), m_place(std::move(place))
+    : platform_(std::make_unique<Platform>()), place_(std::move(place))
 {}
 
 SingleInstance::~SingleInstance() = default;
@@ -77,9 +77,9 @@ QString SingleInstance::DefaultPlace()
 
 SingleInstance::Outcome SingleInstance::claim()
 {
-    const QString name = m_place.isEmpty() ? DefaultPlace() : m_place;
+    const QString name = place_.isEmpty() ? DefaultPlace() : place_;
     if (name.isEmpty()) {
-        m_failureReason = QStringLiteral("this user has no name for the lock");
+        failureReason_ = QStringLiteral("this user has no name for the lock");
         return Outcome::Unavailable;
     }
 
@@ -88,13 +88,13 @@ SingleInstance::Outcome SingleInstance::claim()
     const DWORD error = GetLastError();
     if (!mutex) {
         // ERROR_ACCESS_DENIED: an object of that name made by someone else, whom this user may not open.
-        m_failureReason = QStringLiteral("the lock %1 cannot be created: %2").arg(name, SystemMessage(error));
+        failureReason_ = QStringLiteral("the lock %1 cannot be created: %2").arg(name, SystemMessage(error));
         return Outcome::Unavailable;
     }
     if (error == ERROR_ALREADY_EXISTS) {
         CloseHandle(mutex);
         return Outcome::HeldByAnotherCopy;
     }
-    m_platform->mutex = mutex;
+    platform_->mutex = mutex;
     return Outcome::Claimed;
 }

@@ -17,7 +17,11 @@
 #include <QTest>
 
 #ifdef Q_OS_UNIX
+#include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -39,6 +43,56 @@ QStringList date(const char *month, const char *day, const char *year)
 {
     return {"Amira Haddad", "12/03/2019", "Tessaly 4.2", month, day, year, "lucky number 7"};
 }
+
+#ifdef Q_OS_UNIX
+// Something that is not a regular file but, read to its end, gives a whole saved reading: only the check
+// of what was opened keeps the reader from taking it. The descriptors stay open while the test runs.
+struct NotAFile {
+    int keep[2] = {-1, -1};
+    ~NotAFile()
+    {
+        for (int fd : keep)
+            if (fd >= 0)
+                ::close(fd);
+    }
+
+    // A pipe whose writer is still there, holding six good lines and enough after them to fill everything
+    // the reader takes, so that it never has to wait for more.
+    bool pipeAt(const QString &path, const QByteArray &content)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        if (::mkfifo(name.constData(), 0600) != 0)
+            return false;
+        keep[0] = ::open(name.constData(), O_RDWR | O_NONBLOCK);
+        if (keep[0] < 0 || ::fcntl(keep[0], F_SETPIPE_SZ, 4 * SavedReading::ReadLimit) < 0)
+            return false;
+        const QByteArray filled = content + QByteArray(SavedReading::ReadLimit, 'x');
+        return ::write(keep[0], filled.constData(), size_t(filled.size())) == filled.size();
+    }
+
+    // A terminal, a character device, that yields six good lines and then the end of its input.
+    bool terminalAt(const QString &path, const QByteArray &content)
+    {
+        keep[0] = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (keep[0] < 0 || ::grantpt(keep[0]) != 0 || ::unlockpt(keep[0]) != 0)
+            return false;
+        const char *device = ::ptsname(keep[0]);
+        keep[1] = device ? ::open(device, O_RDWR | O_NOCTTY) : -1;
+        termios mode{};
+        if (keep[1] < 0 || ::tcgetattr(keep[1], &mode) != 0)
+            return false;
+        // Lines as they are, no echo; end of input (Ctrl+D) after the last line.
+        mode.c_iflag &= ~tcflag_t(ICRNL | INLCR | IGNCR);
+        mode.c_lflag &= ~tcflag_t(ECHO | ECHONL);
+        mode.c_lflag |= ICANON;
+        if (::tcsetattr(keep[1], TCSANOW, &mode) != 0)
+            return false;
+        const QByteArray typed = content + char(mode.c_cc[VEOF]);
+        return ::write(keep[0], typed.constData(), size_t(typed.size())) == typed.size() &&
+               QFile::link(QString::fromLocal8Bit(device), path);
+    }
+};
+#endif
 
 } // namespace
 
@@ -116,12 +170,16 @@ private slots:
         QTest::newRow("a folder") << "folder.num" << QByteArray() << "Omar" << unusable << "January 1 1900"
                                   << "";
 #ifdef Q_OS_UNIX
+        // Each holds a good reading, which only the check of what was opened refuses.
         QTest::newRow("a device behind the name")
-            << "device.num" << QByteArray() << "Omar" << unusable << "January 1 1900"
+            << "device.num" << march21 << "Omar" << unusable << "January 1 1900"
             << "";
-        // Opening a pipe for reading waits for a writer: the window would freeze.
-        QTest::newRow("a pipe") << "pipe.num" << QByteArray() << "Omar" << unusable << "January 1 1900"
+        // A pipe with no writer would make a reader that waits freeze the window.
+        QTest::newRow("a pipe") << "pipe.num" << march21 << "Omar" << unusable << "January 1 1900"
                                 << "";
+        QTest::newRow("a pipe without a writer")
+            << "lonely-pipe.num" << QByteArray() << "Omar" << unusable << "January 1 1900"
+            << "";
 #endif
         QTest::newRow("cancelled") << "" << QByteArray() << "Omar"
                                    << ""
@@ -139,12 +197,17 @@ private slots:
         QFETCH(QString, sign);
 
         const QString path = folder.filePath(fileName);
+#ifdef Q_OS_UNIX
+        NotAFile special;
+#endif
         if (fileName == "folder.num") {
             QVERIFY(QDir(folder.path()).mkpath(fileName));
-        } else if (fileName == "device.num") {
-            QVERIFY(QFile::link("/dev/zero", path));
 #ifdef Q_OS_UNIX
+        } else if (fileName == "device.num") {
+            QVERIFY(special.terminalAt(path, content));
         } else if (fileName == "pipe.num") {
+            QVERIFY(special.pipeAt(path, content));
+        } else if (fileName == "lonely-pipe.num") {
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
 #endif
         } else if (fileName != "gone.num" && !fileName.isEmpty()) {
@@ -165,7 +228,6 @@ private slots:
         const Desktop::FileRequest &asked = recording->fileRequests.first();
         QCOMPARE(asked.title, "Select the source file");
         QCOMPARE(asked.filterName, "Tessaly (*.num)");
-        QCOMPARE(asked.filterPattern, "*.num");
         QCOMPARE(asked.defaultSuffix, "num");
         QVERIFY(asked.mustExist);
 

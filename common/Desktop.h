@@ -21,8 +21,7 @@ public:
 
     struct FileRequest {
         QString title;
-        QString filterName;    // shown to the user, e.g. "Tessaly (*.num)"
-        QString filterPattern; // e.g. "*.num"
+        QString filterName;    // shown to the user with its pattern, e.g. "Tessaly (*.num)"
         QString defaultSuffix; // added when the user types a name without one
         bool mustExist = true;
     };

@@ -89,7 +89,6 @@ private slots:
         Desktop::FileRequest request;
         request.title = QStringLiteral("Select the source file");
         request.filterName = QStringLiteral("Tessaly (*.num)");
-        request.filterPattern = QStringLiteral("*.num");
         request.defaultSuffix = QStringLiteral("num");
         const std::optional<QString> result = QtDesktop().chooseFileToOpen(request);
         QVERIFY(!native);

@@ -89,7 +89,6 @@ void frmMain::cmdOpen_Click()
     Desktop::FileRequest request;
     request.title = QStringLiteral("Select the source file");
     request.filterName = QStringLiteral("Tessaly (*.num)");
-    request.filterPattern = QStringLiteral("*.num");
     request.defaultSuffix = QStringLiteral("num");
     request.mustExist = true;
     const std::optional<QString> path = desktop().chooseFileToOpen(request);

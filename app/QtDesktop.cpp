@@ -107,9 +107,9 @@ Desktop::Answer QtDesktop::showMessage(const QString &text, Icon icon, Buttons b
     return Answer::Ok;
 }
 
-void QtDesktop::openAddress(const QString &address)
+bool QtDesktop::openAddress(const QString &address)
 {
-    QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+    return QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
 }
 
 std::optional<QString> QtDesktop::chooseFileToOpen(const FileRequest &request)

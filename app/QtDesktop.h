@@ -12,7 +12,7 @@ public:
     ~QtDesktop() override;
 
     Answer showMessage(const QString &text, Icon icon, Buttons buttons, Placement placement) override;
-    void openAddress(const QString &address) override;
+    bool openAddress(const QString &address) override;
     std::optional<QString> chooseFileToOpen(const FileRequest &request) override;
     void clearClipboard() override;
     QString readSetting(const QString &section, const QString &key, const QString &fallback) override;

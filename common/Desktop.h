@@ -31,8 +31,9 @@ public:
     // A modal message titled with the application title; returns the button pressed.
     virtual Answer showMessage(const QString &text, Icon icon, Buttons buttons = Buttons::Ok,
                                Placement placement = Placement::WithProgram) = 0;
-    // Hands an address to the default browser and returns at once; failures go unnoticed.
-    virtual void openAddress(const QString &address) = 0;
+    // Hands an address to the default browser and returns at once. False when no browser could be asked to
+    // open it (none found, or the address refused on the way); what the browser then does goes unnoticed.
+    virtual bool openAddress(const QString &address) = 0;
     // The chosen path, or nothing when the user cancelled.
     virtual std::optional<QString> chooseFileToOpen(const FileRequest &request) = 0;
     // Empties the clipboard, but only when what it holds came from this program.

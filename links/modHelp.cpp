@@ -47,9 +47,9 @@ QString PageAddress(const QString &pageKey)
     return QString::fromUtf16(SiteAddress) + QStringLiteral("/zarandel/ssd.php?page=") + pageKey;
 }
 
-void OpenAddress(const QString &address)
+bool OpenAddress(const QString &address)
 {
-    desktop().openAddress(address);
+    return desktop().openAddress(address);
 }
 
 void OpenHomePage()

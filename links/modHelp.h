@@ -17,8 +17,9 @@ inline constexpr char16_t SiteHost[] = u"www.kelvani.example";
 [[nodiscard]] QString ProductDirectoryAddress();
 [[nodiscard]] QString PageAddress(const QString &pageKey);
 
-// Hands a complete address to the default browser; nothing is waited for or reported.
-void OpenAddress(const QString &address);
+// Hands a complete address to the default browser; nothing is waited for. False when no browser could be
+// asked to open it; the page links pass over that in silence, as a link that leads nowhere does.
+bool OpenAddress(const QString &address);
 
 void OpenHomePage();
 void OpenHelpPage();

@@ -15,15 +15,19 @@ struct FieldRule {
     QString ReferralDetails::*value;
     const char *hint;
     const char *missing;
+    int maximumLength;
 };
 
+// With every other box full of plain text, 500 characters of a message still leave the address well
+// within its limit.
 constexpr std::array<FieldRule, 5> FieldRules{{
-    {Field::SenderName, &ReferralDetails::SenderName, "Your Name", "Please Enter Your Name"},
-    {Field::SenderEmail, &ReferralDetails::SenderEmail, "Your Email Address", "Please Enter Your Email"},
-    {Field::Message, &ReferralDetails::Message, "Your Message", "Please Enter Your Message"},
-    {Field::FriendName, &ReferralDetails::FriendName, "Friend's Name", "Please Enter Your Friend's Name"},
+    {Field::SenderName, &ReferralDetails::SenderName, "Your Name", "Please Enter Your Name", 100},
+    {Field::SenderEmail, &ReferralDetails::SenderEmail, "Your Email Address", "Please Enter Your Email", 254},
+    {Field::Message, &ReferralDetails::Message, "Your Message", "Please Enter Your Message", 500},
+    {Field::FriendName, &ReferralDetails::FriendName, "Friend's Name", "Please Enter Your Friend's Name",
+     100},
     {Field::FriendEmail, &ReferralDetails::FriendEmail, "Friend's Email Address",
-     "Please Enter Your Friend's Email"},
+     "Please Enter Your Friend's Email", 254},
 }};
 
 QString encoded(const QString &value)
@@ -35,6 +39,11 @@ QString encoded(const QString &value)
 QString HintText(Field field)
 {
     return QString::fromLatin1(FieldRules[static_cast<std::size_t>(field)].hint);
+}
+
+int MaximumLength(Field field)
+{
+    return FieldRules[static_cast<std::size_t>(field)].maximumLength;
 }
 
 Verdict ValidateReferral(const ReferralDetails &details, Checks checks)
@@ -54,6 +63,9 @@ Verdict ValidateReferral(const ReferralDetails &details, Checks checks)
         if (text.isEmpty() || text == QLatin1String(rule.hint))
             return {Outcome::FieldMissing, QString::fromLatin1(rule.missing), rule.field};
     }
+    if (ReferralAddress(details).size() >= LongestAddress)
+        return {
+            Outcome::TooLong, QStringLiteral("The Referral Is Too Long. Please Shorten Your Message."), {}};
     return {};
 }
 
@@ -69,10 +81,15 @@ QString ReferralAddress(const ReferralDetails &details)
 void SendReferral(const ReferralDetails &details)
 {
     const Verdict verdict = ValidateReferral(details, Checks::FieldsOnly);
-    if (verdict.accepted())
-        modHelp::OpenAddress(ReferralAddress(details));
-    else
+    if (!verdict.accepted()) {
         desktop().showMessage(verdict.message, Desktop::Icon::Error);
+        return;
+    }
+    // The user filled in a form and pressed a button: it must not end in silence.
+    if (!modHelp::OpenAddress(ReferralAddress(details)))
+        desktop().showMessage(
+            QStringLiteral("Your Web Browser Could Not Be Opened. The Referral Was Not Sent."),
+            Desktop::Icon::Error);
 }
 
 } // namespace modTellAFriend

@@ -22,7 +22,14 @@ enum class Field { SenderName, SenderEmail, Message, FriendName, FriendEmail };
 // The text a box shows while it holds nothing of the user's; a field still holding it counts as empty.
 [[nodiscard]] QString HintText(Field field);
 
-enum class Outcome { Accepted, SameAddresses, ImproperAddress, FieldMissing };
+// The most characters each box takes: an e-mail address holds at most 254, a name is given as much room,
+// and the message what keeps the whole referral address of plain text within LongestAddress.
+[[nodiscard]] int MaximumLength(Field field);
+
+// Browsers everywhere take an address shorter than this; a longer one is cut or refused on the way.
+inline constexpr qsizetype LongestAddress = 2000;
+
+enum class Outcome { Accepted, SameAddresses, ImproperAddress, FieldMissing, TooLong };
 
 struct Verdict {
     Outcome outcome = Outcome::Accepted;
@@ -38,14 +45,15 @@ enum class Checks { WholeForm, FieldsOnly };
 
 // The first refusal decides. The addresses, as the window hands them (blanks trimmed), must differ (letter
 // case counts) and each hold an "@" and a "."; then every field, blanks trimmed, must be neither empty nor
-// its hint (exact comparison).
+// its hint (exact comparison); last, the referral address must be shorter than LongestAddress (letters
+// beyond plain ASCII take up to nine characters each in it).
 [[nodiscard]] Verdict ValidateReferral(const ReferralDetails &details, Checks checks = Checks::WholeForm);
 
 // The referral page with the fields in its query, each value percent-encoded (UTF-8).
 [[nodiscard]] QString ReferralAddress(const ReferralDetails &details);
 
-// Refuses the first field that is empty or still holds its box's hint, with a message;
-// otherwise opens the referral address once.
+// Refuses the first field that is empty or still holds its box's hint, or a referral too long to send,
+// with a message; otherwise opens the referral address once, and says so when no browser could be asked.
 void SendReferral(const ReferralDetails &details);
 
 } // namespace modTellAFriend

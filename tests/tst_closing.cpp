@@ -217,6 +217,44 @@ private slots:
         QCOMPARE(child<QLineEdit>(closing, "txtName")->text(), form[0] == "-" ? "Your Name" : form[0]);
     }
 
+    // A referral longer than a browser takes would be lost on the way: each box stops at its limit, and a
+    // message box cut back keeps what it held before the paste, and no half of a character.
+    void boxesTakeNoMoreThanCanBeSent_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<int>("limit");
+        const QString letters(32767, QLatin1Char('x'));
+        QTest::newRow("name") << "txtName" << letters << 100;
+        QTest::newRow("e-mail address") << "txtEmail" << letters << 254;
+        QTest::newRow("friend's name") << "txtFriendName" << letters << 100;
+        QTest::newRow("friend's e-mail address") << "txtFriendEmail" << letters << 254;
+        QTest::newRow("message") << "txtMessage" << letters << 500;
+        QTest::newRow("message of faces") << "txtMessage" << QString::fromUtf8("\xF0\x9F\x98\x80").repeated(300)
+                                          << 500;
+    }
+
+    void boxesTakeNoMoreThanCanBeSent()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, pasted);
+        QFETCH(int, limit);
+        QWidget *target = child(closing, qPrintable(box));
+        target->setFocus();
+        if (auto *line = qobject_cast<QLineEdit *>(target)) {
+            line->insert(pasted);
+            QCOMPARE(line->text(), pasted.left(limit));
+            return;
+        }
+        auto *message = static_cast<QPlainTextEdit *>(target);
+        message->moveCursor(QTextCursor::Start);
+        message->insertPlainText(pasted);
+        const QString text = message->toPlainText();
+        QVERIFY2(text.size() <= limit && text.size() >= limit - 1, qPrintable(QString::number(text.size())));
+        QVERIFY(text.endsWith("Your Message\n"));
+        QVERIFY(text.isValidUtf16());
+    }
+
     void typedLineBreakIsSentAsCrLf()
     {
         child<QLineEdit>(closing, "txtName")->setText("Amira");

@@ -19,6 +19,7 @@ private slots:
     void verdicts_data();
     void verdicts();
     void referralCarriesWhatWasTyped();
+    void browserThatCannotOpen();
 
 private:
     RecordingDesktop *recording = nullptr;
@@ -137,6 +138,28 @@ void TestLinks::verdicts_data()
     QTest::newRow("friend's name hint")
         << with(good, &ReferralDetails::FriendName, "Friend's Name") << Checks::WholeForm
         << missing("Please Enter Your Friend's Name", Field::FriendName);
+
+    // Every box as full as it lets itself be, of plain text, still makes an address browsers take.
+    auto filled = [](Field field, const QString &pattern, const QString &ending = {}) {
+        QString text;
+        while (text.size() + ending.size() < MaximumLength(field))
+            text += pattern;
+        text.truncate(MaximumLength(field) - ending.size());
+        return text + ending;
+    };
+    const ReferralDetails fullest{filled(Field::SenderName, "Amira "), filled(Field::SenderEmail, "a", "@x.org"),
+                                  filled(Field::Message, "Try this, it is fun!\r\n"),
+                                  filled(Field::FriendName, "Omar "), filled(Field::FriendEmail, "o", "@x.org")};
+    QTest::newRow("every box full of plain text") << fullest << Checks::WholeForm << Verdict{};
+    // Arabic letters take six characters each in the address; the last check keeps it within bounds.
+    const Verdict tooLong{Outcome::TooLong, "The Referral Is Too Long. Please Shorten Your Message.", {}};
+    QTest::newRow("a long message in Arabic")
+        << with(good, &ReferralDetails::Message, QString(MaximumLength(Field::Message), QChar(0x0634)))
+        << Checks::FieldsOnly << tooLong;
+    QTest::newRow("missing field before length")
+        << with(with(good, &ReferralDetails::Message, QString(400, QChar(0x0634))), &ReferralDetails::FriendName,
+                "")
+        << Checks::FieldsOnly << missing("Please Enter Your Friend's Name", Field::FriendName);
 }
 
 void TestLinks::verdicts()
@@ -148,6 +171,8 @@ void TestLinks::verdicts()
     QCOMPARE(verdict.message, expected.message);
     QCOMPARE(verdict, expected);
     QCOMPARE(verdict.accepted(), expected.message.isEmpty());
+    if (verdict.accepted())
+        QVERIFY(ReferralAddress(details).size() < LongestAddress);
     QVERIFY(recording->messages.isEmpty()); // a verdict only; showing it is the caller's
 }
 
@@ -179,6 +204,22 @@ void TestLinks::referralCarriesWhatWasTyped()
         {"taf6", "https://www.kelvani.example/zarandel/"},
     };
     QCOMPARE(items, expected);
+}
+
+// A referral the desktop cannot hand to any browser is not lost in silence; a page link is, as a link
+// to nowhere is.
+void TestLinks::browserThatCannotOpen()
+{
+    recording->browserOpens = false;
+    SendReferral({"Amal", "amal@mail.example", "Try this", "Sami", "sami@mail.example"});
+    QCOMPARE(recording->addresses.size(), 1);
+    QCOMPARE(recording->messages,
+             QList<RecordingDesktop::Message>({{"Your Web Browser Could Not Be Opened. The Referral Was Not Sent.",
+                                                Desktop::Icon::Error, Desktop::Buttons::Ok}}));
+    recording->messages.clear();
+    modHelp::OpenHomePage();
+    QCOMPARE(recording->addresses.size(), 2);
+    QVERIFY(recording->messages.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestLinks)

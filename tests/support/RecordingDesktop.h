@@ -33,6 +33,8 @@ public:
     bool otherCopyRunning = false;
     // Whether the clipboard holds what this program put there.
     bool clipboardOwned = false;
+    // Whether a browser takes the addresses handed over (they are recorded either way).
+    bool browserOpens = true;
 
     QList<Message> messages;
     QStringList addresses;
@@ -44,7 +46,11 @@ public:
     QList<QWidget *> keptOnTop;
 
     Answer showMessage(const QString &text, Icon icon, Buttons buttons, Placement placement) override;
-    void openAddress(const QString &address) override { addresses.append(address); }
+    bool openAddress(const QString &address) override
+    {
+        addresses.append(address);
+        return browserOpens;
+    }
     std::optional<QString> chooseFileToOpen(const FileRequest &request) override;
     void clearClipboard() override;
     QString readSetting(const QString &section, const QString &key, const QString &fallback) override;

@@ -69,7 +69,10 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QWidget(parent), ui(std::make_un
         box->setAccessibleName(text);
         if (hint.refusesSpace)
             box->installEventFilter(this);
+        if (auto *line = qobject_cast<QLineEdit *>(box))
+            line->setMaxLength(modTellAFriend::MaximumLength(hint.field));
     }
+    connect(ui->txtMessage, &QPlainTextEdit::textChanged, this, &frmNagScreen2::txtMessage_Change);
     focusWatch = connect(qApp, &QApplication::focusChanged, this, &frmNagScreen2::FocusMoved);
 
     Form_Load();
@@ -187,6 +190,29 @@ void frmNagScreen2::FocusMoved(QWidget *, QWidget *now)
     if (const HintBox *hint = HintOf(now);
         hint && TrimBlanks(BoxText(now)) == modTellAFriend::HintText(hint->field))
         SetBoxText(now, QString());
+}
+
+// A multi-line box has no length limit of its own: what goes beyond it is taken back from what was just
+// typed or pasted, as a one-line box refuses it.
+void frmNagScreen2::txtMessage_Change()
+{
+    const int limit = modTellAFriend::MaximumLength(Field::Message);
+    const QString text = ui->txtMessage->toPlainText();
+    if (text.size() <= limit)
+        return;
+    QTextCursor cursor = ui->txtMessage->textCursor();
+    int end = cursor.position();
+    int start = end - int(text.size() - limit);
+    if (start < 0) { // the excess does not all lie before the cursor: cut the end
+        end = int(text.size());
+        start = limit;
+    }
+    // Never half of a character that takes two code units.
+    if (start > 0 && text.at(start - 1).isHighSurrogate())
+        --start;
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
 }
 
 // The message box keeps its line breaks as CR LF, the way the form's text is sent.

@@ -31,6 +31,7 @@ private slots:
     void cmdSubmit_Click();
     void Check1_Click();
     void FocusMoved(QWidget *old, QWidget *now);
+    void txtMessage_Change();
 
 private:
     void Form_Load();

@@ -46,9 +46,8 @@ unit: build
 e2e: build
 	@cd $(BUILD) && ctest --output-on-failure -R '^e2e$$'
 
-# The whole suite, the real-window test included, with AddressSanitizer and UndefinedBehaviorSanitizer. A
-# failing test runs once more: the real-window test once aborted at exit here and passed on three reruns
-# (its log now carries the program's own output); a fault that repeats still fails.
+# The whole suite, the real-window test included (the only one that goes through the program's own
+# shutdown), with AddressSanitizer and UndefinedBehaviorSanitizer. Every failure counts: no test is rerun.
 asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARANDEL_E2E=ON -DZARANDEL_BENCH=OFF \
 		-DCMAKE_CXX_FLAGS="$(SANITIZE)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" >/dev/null
@@ -57,7 +56,7 @@ asan: deps
 		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan-suppressions.txt:print_suppressions=0 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-		ctest --output-on-failure --repeat until-pass:2
+		ctest --output-on-failure
 
 fuzz-build: deps
 	@cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -87,7 +87,17 @@ SingleInstance::Outcome SingleInstance::claim()
     HANDLE mutex = CreateMutexW(nullptr, FALSE, reinterpret_cast<LPCWSTR>(name.utf16()));
     const DWORD error = GetLastError();
     if (!mutex) {
-        // ERROR_ACCESS_DENIED: an object of that name made by someone else, whom this user may not open.
+        // The name lives in this user's session: an object there that this process may not open was made by
+        // this user's own copy started elevated (from the installer, say), whose default security shuts
+        // out a process that is not. That is another copy. It may have ended in between, leaving nothing.
+        if (error == ERROR_ACCESS_DENIED) {
+            HANDLE held = OpenMutexW(SYNCHRONIZE, FALSE, reinterpret_cast<LPCWSTR>(name.utf16()));
+            const DWORD opened = held ? ERROR_SUCCESS : GetLastError();
+            if (held)
+                CloseHandle(held);
+            if (opened == ERROR_SUCCESS || opened == ERROR_ACCESS_DENIED)
+                return Outcome::HeldByAnotherCopy;
+        }
         failureReason_ = QStringLiteral("the lock %1 cannot be created: %2").arg(name, SystemMessage(error));
         return Outcome::Unavailable;
     }

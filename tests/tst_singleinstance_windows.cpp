@@ -9,6 +9,8 @@
 #include <vector>
 
 #include <windows.h>
+// after windows.h, which it needs
+#include <sddl.h>
 
 using Outcome = SingleInstance::Outcome;
 
@@ -41,6 +43,22 @@ int hold(const QString &place, const QString &startEvent)
     return 0;
 }
 
+// A copy started elevated: its mutex carries a security descriptor that lets no other process of the user
+// open it. An empty access list grants nothing; the creator keeps the handle it was given.
+int holdDenied(const QString &place)
+{
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:", SDDL_REVISION_1, &descriptor, nullptr))
+        return 1;
+    SECURITY_ATTRIBUTES attributes{sizeof attributes, descriptor, FALSE};
+    HANDLE mutex = CreateMutexW(&attributes, FALSE, reinterpret_cast<LPCWSTR>(place.utf16()));
+    LocalFree(descriptor);
+    std::fputc(mutex && GetLastError() != ERROR_ALREADY_EXISTS ? 'D' : 'E', stdout);
+    std::fflush(stdout);
+    Sleep(60000);
+    return 0;
+}
+
 } // namespace
 
 class TestSingleInstanceWindows : public QObject {
@@ -58,14 +76,33 @@ private slots:
         QCOMPARE(SingleInstance(place).claim(), Outcome::Claimed);
     }
 
-    // A copy ended by force (TerminateProcess, as Task Manager does it) holds nothing afterwards.
-    void releasedWhenTheHolderIsKilled()
+    // A copy in another process holds the lock until it is ended by force (TerminateProcess, as Task Manager
+    // does it). One started elevated made a lock this process may not even open: that is still a copy.
+    void heldByAnotherProcess_data()
     {
-        const QString place = uniquePlace("killed");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QByteArray>("said");
+        QTest::newRow("a copy like this one") << "--hold" << QByteArray("C");
+        QTest::newRow("a copy started elevated") << "--hold-denied" << QByteArray("D");
+    }
+
+    void heldByAnotherProcess()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QByteArray, said);
+        const QString place = uniquePlace(QTest::currentDataTag());
         QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold"), place});
+        child.start(QCoreApplication::applicationFilePath(), {mode, place});
         QVERIFY(child.waitForReadyRead(30000));
-        QCOMPARE(child.read(1), QByteArray("C"));
+        QCOMPARE(child.read(1), said);
+        if (mode == QLatin1String("--hold-denied")) {
+            HANDLE probe = CreateMutexW(nullptr, FALSE, reinterpret_cast<LPCWSTR>(place.utf16()));
+            const DWORD error = GetLastError();
+            if (probe)
+                CloseHandle(probe);
+            QVERIFY2(!probe && error == ERROR_ACCESS_DENIED,
+                     "the system let this process open the denied lock");
+        }
         QCOMPARE(SingleInstance(place).claim(), Outcome::HeldByAnotherCopy);
         child.kill();
         QVERIFY(child.waitForFinished(30000));
@@ -123,6 +160,8 @@ private slots:
 
 int main(int argc, char *argv[])
 {
+    if (argc >= 3 && qstrcmp(argv[1], "--hold-denied") == 0)
+        return holdDenied(QString::fromLocal8Bit(argv[2]));
     if (argc >= 3 && qstrcmp(argv[1], "--hold") == 0)
         return hold(QString::fromLocal8Bit(argv[2]), argc >= 4 ? QString::fromLocal8Bit(argv[3]) : QString());
     QApplication app(argc, argv);

@@ -30,13 +30,21 @@ VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
-!define MUI_FINISHPAGE_RUN "$INSTDIR\zarandel.exe"
+; The installer runs elevated; a program it started itself would be elevated too, and so would the browser
+; that program opens. The desktop's own shell starts it instead, as the user who is signed in.
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_TEXT "Run ${PRODUCT}"
+!define MUI_FINISHPAGE_RUN_FUNCTION RunAsDesktopUser
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
+
+Function RunAsDesktopUser
+    Exec '"$WINDIR\explorer.exe" "$INSTDIR\zarandel.exe"'
+FunctionEnd
 
 Function .onInit
     SetRegView 64

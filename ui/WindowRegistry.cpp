@@ -110,6 +110,12 @@ void ShowClosingWindow()
     // What a close handling starts while the program ends ends with it.
     if (closingAll)
         return;
+    // A hand-over hides it again before the handler ends. It is loaded as the order of steps has it, but
+    // not put on the screen: a platform that shows a window at once would flash it and its task-bar button.
+    if (handingOver) {
+        ClosingWindow();
+        return;
+    }
     ClosingWindow().show();
 }
 

@@ -39,7 +39,8 @@ QString loadFont(const QString &file, const char *package)
     return families.first();
 }
 
-void write(const QImage &image, const QString &path, const QSize &expected, const char *format, int quality)
+void write(const QImage &image, const QString &path, const QSize &expected, const char *format, int quality,
+           const QColor *edge = nullptr)
 {
     if (image.size() != expected)
         throw Failure(QStringLiteral("%1 would be %2x%3 pixels instead of %4x%5")
@@ -55,7 +56,8 @@ void write(const QImage &image, const QString &path, const QSize &expected, cons
     if (!file.open(QIODevice::WriteOnly))
         throw Failure(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
     if (qstrcmp(format, "jpg") == 0) {
-        const QByteArray bytes = encodeJpeg(image, quality);
+        const QByteArray bytes =
+            edge ? encodeJpegWithExactEdge(image, quality, *edge) : encodeJpeg(image, quality);
         if (file.write(bytes) != bytes.size())
             throw Failure(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
     } else {
@@ -117,7 +119,7 @@ int run(const QStringList &args)
 
             const QString name = pictures + QStringLiteral("/arabic/") + file;
             write(renderArabicName(sign, fonts, density), name, sign.arabicSize * density, "jpg",
-                  kArabicQuality);
+                  kArabicQuality, &kCream);
             sheet.arabic[density].push_back({label, fileImage(name)});
         }
         for (const int size : kIconSizes) {

@@ -97,6 +97,9 @@ QImage renderIcon(int size, int density);
 
 // Baseline JPEG with full colour resolution (jpeg.cpp).
 QByteArray encodeJpeg(const QImage &image, int quality);
+// The same, for a picture whose outermost pixels are all one colour: they decode to exactly that colour,
+// so that the picture's edge cannot be told from a background of it.
+QByteArray encodeJpegWithExactEdge(const QImage &image, int quality, const QColor &edge);
 
 struct SheetEntry {
     QString label;

@@ -45,10 +45,14 @@ struct Constellation {
     std::vector<std::pair<const char *, const char *>> lines; // stick figure, by star name
     std::vector<Cluster> clusters;
     std::vector<std::pair<const char *, const char *>> faintLines = {}; // limbs and outliers, lighter
-    std::vector<const char *> shape = {}; // outline of the figure's best-known part, faintly filled
     // Lines drawn as arcs: how far the arc's middle stands off the straight line, as a fraction of its
     // length, to the left going from the first star to the second.
     std::vector<std::tuple<const char *, const char *, double>> bends = {};
+    // Arcs drawn as one curve: from the first star through the second to the third, on the circle
+    // through all three; as bright as the stick figure.
+    std::vector<std::tuple<const char *, const char *, const char *>> arcs = {};
+    // Stars a line of the figure ends at in an arrowhead, the star its point.
+    std::vector<const char *> arrowHeads = {};
 };
 
 struct Sign {

@@ -2,9 +2,9 @@
 //
 // Writes the sign artworks and the Arabic name pictures (reading/pictures/artwork/ and .../arabic/,
 // JPEG) and the icons (reading/pictures/icon-N.png) under REPO_ROOT, each also at twice the pixel
-// density for high-density screens (<name>@2x.jpg, icon-N@2x.png), and a contact sheet of all of
-// them to SHEET.png (default REPO_ROOT/build-picgen/pictures-sheet.png). The same input gives the
-// same bytes on every run.
+// density for high-density screens (<name>@2x.jpg, icon-N@2x.png), the Windows icon file made of the
+// icons (packaging/windows/zarandel.ico), and a contact sheet of all of them to SHEET.png (default
+// REPO_ROOT/build-picgen/pictures-sheet.png). The same input gives the same bytes on every run.
 #include "picgen.h"
 
 #include <QDir>
@@ -77,6 +77,13 @@ void write(const QImage &image, const QString &path, const QSize &expected, cons
                           .arg(reader.size().height()));
 }
 
+void writeBytes(const QByteArray &bytes, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw Failure(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+}
+
 // The file as written; the reader gives an @2x file a pixel ratio of 2, the sheet shows its pixels.
 QImage fileImage(const QString &path)
 {
@@ -128,6 +135,12 @@ int run(const QStringList &args)
             sheet.icons[density].push_back({QStringLiteral("%1 px").arg(size), fileImage(path)});
         }
     }
+
+    // The Windows icon file, from the same drawings.
+    std::vector<QImage> icons;
+    for (const SheetEntry &icon : sheet.icons.at(1))
+        icons.push_back(icon.image);
+    writeBytes(encodeIco(icons), root.filePath(QStringLiteral("packaging/windows/zarandel.ico")));
 
     // The sheet shows the files as written (after JPEG compression), not the images before it.
     const QImage page = renderContactSheet(sheet, fonts);

@@ -91,7 +91,7 @@ inline const QColor kCream(254, 248, 234);
 inline const QColor kBrown(86, 38, 22);
 
 inline constexpr int kArtworkSize = 200;
-inline constexpr int kIconSizes[] = {32, 48, 64, 128, 256};
+inline constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 inline constexpr int kDensities[] = {1, 2};
 
 // Each picture is drawn for its logical size at a pixel density of 1 or 2 (the @2x files).
@@ -104,6 +104,9 @@ QByteArray encodeJpeg(const QImage &image, int quality);
 // The same, for a picture whose outermost pixels are all one colour: they decode to exactly that colour,
 // so that the picture's edge cannot be told from a background of it.
 QByteArray encodeJpegWithExactEdge(const QImage &image, int quality, const QColor &edge);
+
+// A Windows icon file holding the given square images, 16 to 256 pixels (ico.cpp).
+QByteArray encodeIco(const std::vector<QImage> &images);
 
 struct SheetEntry {
     QString label;

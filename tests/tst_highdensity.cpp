@@ -1,6 +1,6 @@
 // The result window on a screen of device pixel ratio 2: the pictures come from their sharper @2x
-// drawings, and every box keeps the size it has at 100 %. The window is also saved as a picture in
-// the build folder (highdensity-<sign>.png) for looking at.
+// drawings, every box keeps the size it has at 100 %, and the Arabic name sits on plain cream. The
+// window is also saved as a picture in the build folder (highdensity-<sign>.png) for looking at.
 #include "WindowTesting.h"
 
 #include "ui/PresentReading.h"
@@ -51,6 +51,9 @@ private slots:
         QCOMPARE(arabic->pixmap().devicePixelRatio(), 2.0);
         QCOMPARE(arabic->pixmap().deviceIndependentSize(), QSizeF(arabicSize));
         QCOMPARE(arabic->size(), arabicSize);
+        // At twice the pixels too, the name shows no rectangle on the frame's cream.
+        const QStringList notCream = notCreamAroundArabicName(&window);
+        QVERIFY2(notCream.isEmpty(), qPrintable(notCream.mid(0, 6).join(QStringLiteral("; "))));
 
         window.grab().save(QStringLiteral("highdensity-%1.png").arg(key));
     }

@@ -495,6 +495,29 @@ private slots:
         }
     }
 
+    // The Arabic name sits on the result frame's cream with no lighter or darker rectangle around it: the
+    // picture's edge and the frame's inside are the window's cream exactly, whatever the style draws as
+    // the frame's border. Each name has its own size and its own ink near the edge.
+    void arabicNameOnTheFramesCream_data()
+    {
+        QTest::addColumn<QString>("sign");
+        for (const char *sign : {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpio",
+                                 "Sagittarius", "Capricorn", "Aquarius", "Pisces"})
+            QTest::newRow(sign) << QString::fromLatin1(sign);
+    }
+
+    void arabicNameOnTheFramesCream()
+    {
+        QFETCH(QString, sign);
+        modArabicAstrology::PresentReading(sign);
+        QWidget *w = openWindow("frmArabicAstrology");
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QStringList wrong = notCreamAroundArabicName(w);
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 pixels are not cream: %2")
+                                                 .arg(wrong.size())
+                                                 .arg(wrong.mid(0, 6).join(QStringLiteral("; ")))));
+    }
+
     void inputWindowFonts()
     {
         frmMain &input = WindowRegistry::InputWindow();

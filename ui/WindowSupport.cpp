@@ -1,16 +1,22 @@
 #include "WindowSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmapCache>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
 
 #include <algorithm>
@@ -66,6 +72,27 @@ private:
     bool secondOfDouble_ = false;
 };
 
+// The application's style, except that it draws nothing of a frame over the area the frame keeps for
+// its contents: its border, caption and the margin between them stay the style's own.
+class PlainFrameStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        const auto *frame = qobject_cast<const QGroupBox *>(widget);
+        if (element != PE_FrameGroupBox || !frame) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        painter->save();
+        painter->setClipRegion(QRegion(option->rect).subtracted(frame->contentsRect()), Qt::IntersectClip);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        painter->restore();
+    }
+};
+
 } // namespace
 
 void SetUpMainWindow(QMainWindow *window, QMenuBar *menuBar, QAction *unavailable, TitleButtons buttons)
@@ -79,6 +106,19 @@ void SetUpMainWindow(QMainWindow *window, QMenuBar *menuBar, QAction *unavailabl
     window->setWindowIcon(ApplicationIcon());
     MakeFixedWindow(window, buttons);
     PressFocusedButtonOnReturn(window);
+    PlainFrameInsides(window);
+}
+
+void PlainFrameInsides(QWidget *window)
+{
+    // One for the whole run, made from the application's style the first time a window needs it.
+    static QStyle *const plain = [] {
+        auto *style = new PlainFrameStyle(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(qApp);
+        return style;
+    }();
+    for (QGroupBox *frame : window->findChildren<QGroupBox *>())
+        frame->setStyle(plain);
 }
 
 void MakeFixedWindow(QWidget *window, TitleButtons buttons)

@@ -24,12 +24,18 @@ void ConfigureToolkit();
 
 // What the input and result windows share once their layout is set up: the title with the version, exact
 // font sizes, the unavailable menu item taken off the bar, deletion when closed, the icon, a fixed size
-// with the given title-bar buttons, and Return pressing the focused button.
+// with the given title-bar buttons, Return pressing the focused button, and frames plain inside.
 void SetUpMainWindow(QMainWindow *window, QMenuBar *menuBar, QAction *unavailable, TitleButtons buttons);
 
 // A window the user cannot resize, with the given title-bar buttons. The client area keeps the size
 // the layout gave it.
 void MakeFixedWindow(QWidget *window, TitleButtons buttons);
+
+// The window's frames (group boxes) draw their border and caption as the platform's style does, but
+// nothing over their contents: there they show their own background colour exactly. Some styles shade
+// a frame's inside a few units darker, which makes a lighter rectangle of every picture or box of the
+// window's colour set into it.
+void PlainFrameInsides(QWidget *window);
 
 // Layout files hold whole point sizes only; a control whose exact size is fractional (8.25, 9.75, 14.25)
 // carries it in its "pointSizeF" property, applied here.

@@ -49,3 +49,9 @@ void clickLabel(QLabel *label);
 
 // Types a name, picks a date, and presses "Get My Arabic Astrology Sign" on the input window.
 void askForReading(const QString &name, int day, const QString &month, int year);
+
+// The places around the Arabic name on the result window, as grabbed, that are not the window's cream
+// (254, 248, 234) exactly, each as "where: r,g,b": the picture's outermost pixels, and the inside of the
+// result frame away from its border and from every control in it. Empty when all of them are cream.
+// The frame's border and caption are the platform style's own and are not looked at.
+QStringList notCreamAroundArabicName(QWidget *resultWindow);

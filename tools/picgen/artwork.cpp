@@ -21,14 +21,15 @@ namespace {
 constexpr double kSize = kArtworkSize;
 constexpr double kFrameInset = 4.5; // outer edge of the border band
 constexpr double kBandInset = 13.5; // inner edge
-// Where the figure may go: inside the border, clear of the medallion.
-const QRectF kFigureArea(kBandInset + 2, kBandInset + 2, kSize - 2 * kBandInset - 4,
-                         kSize - 2 * kBandInset - 4);
 // The medallion sits on the bottom of the border, in the same place in every sign.
 const QPointF kMedallion(kSize / 2, kSize - 20);
 constexpr double kMedallionRadius = 16;
-constexpr double kMedallionClearance = 5; // between the medallion and any star or line
-constexpr double kStarClearance = 3;      // extra room kept around a star's core
+// Room kept free around a star's core: from the border, more from its bottom side, which carries the
+// medallion, and from the medallion itself; and between the medallion and any line.
+constexpr double kFrameClearance = 9;
+constexpr double kBottomClearance = 16;
+constexpr double kMedallionStarClearance = 14;
+constexpr double kMedallionLineClearance = 5;
 
 double radians(double degrees)
 {
@@ -52,13 +53,14 @@ struct Line {
     int from, to; // indexes into stars
     bool faint;
     double bend = 0;
+    bool arrowHead = false; // at the star `to`
+    bool bold = false;      // an arc: the figure's main stroke
 };
 
 struct Figure {
     std::vector<QPointF> stars; // projected, in degrees
     std::vector<Line> lines;
     std::vector<std::pair<QPointF, double>> clusters; // projected centre and radius in degrees
-    std::vector<int> shape;                           // indexes into stars
     QRectF bounds;
 };
 
@@ -91,6 +93,43 @@ Figure projectFigure(const Sign &sign)
             f.lines.push_back({a->second, b->second, faint});
         }
     }
+    const auto starIndex = [&](const char *name) {
+        const auto at = index.find(name);
+        if (at == index.end())
+            throw Failure(QStringLiteral("%1: the figure names an unknown star %2").arg(sign.key, name));
+        return at->second;
+    };
+    for (const auto &[from, through, to] : c.arcs) {
+        // The circle through the three stars; each half of the arc is a quadratic curve whose control
+        // point is where the circle's tangents at its ends meet, so that the halves join smoothly.
+        const int ia = starIndex(from), ib = starIndex(through), ic = starIndex(to);
+        const QPointF a = f.stars[ia], b = f.stars[ib], cc = f.stars[ic];
+        const double d = 2 * (a.x() * (b.y() - cc.y()) + b.x() * (cc.y() - a.y()) + cc.x() * (a.y() - b.y()));
+        if (std::abs(d) < 1e-9)
+            throw Failure(
+                QStringLiteral("%1: the arc %2 - %3 - %4 is straight").arg(sign.key, from, through, to));
+        const double a2 = QPointF::dotProduct(a, a), b2 = QPointF::dotProduct(b, b),
+                     c2 = QPointF::dotProduct(cc, cc);
+        const QPointF centre((a2 * (b.y() - cc.y()) + b2 * (cc.y() - a.y()) + c2 * (a.y() - b.y())) / d,
+                             (a2 * (cc.x() - b.x()) + b2 * (a.x() - cc.x()) + c2 * (b.x() - a.x())) / d);
+        for (const auto &[i, j] : {std::pair{ia, ib}, std::pair{ib, ic}}) {
+            const QPointF p = f.stars[i], q = f.stars[j];
+            const QPointF u = p - centre, v = q - centre;
+            const double angle =
+                std::abs(std::atan2(u.x() * v.y() - u.y() * v.x(), QPointF::dotProduct(u, v)));
+            const QPointF chord = q - p, left(chord.y(), -chord.x()), outward = (p + q) / 2 - centre;
+            const double side = QPointF::dotProduct(outward, left) >= 0 ? 1 : -1;
+            f.lines.push_back({i, j, false, side * std::tan(angle / 2) / 4, false, true});
+        }
+    }
+    for (const char *name : c.arrowHeads) {
+        const int head = starIndex(name);
+        const auto line = std::find_if(f.lines.begin(), f.lines.end(),
+                                       [&](const Line &l) { return l.to == head && !l.faint; });
+        if (line == f.lines.end())
+            throw Failure(QStringLiteral("%1: no line of the figure ends at %2").arg(sign.key, name));
+        line->arrowHead = true;
+    }
     for (const auto &[from, to, bend] : c.bends) {
         const auto a = index.find(from), b = index.find(to);
         const auto line = std::find_if(f.lines.begin(), f.lines.end(), [&](const Line &l) {
@@ -100,12 +139,6 @@ Figure projectFigure(const Sign &sign)
             throw Failure(QStringLiteral("%1: the bent line %2 - %3 is not a line of the figure")
                               .arg(sign.key, from, to));
         line->bend = bend;
-    }
-    for (const char *name : c.shape) {
-        const auto at = index.find(name);
-        if (at == index.end())
-            throw Failure(QStringLiteral("%1: the shape names an unknown star %2").arg(sign.key, name));
-        f.shape.push_back(at->second);
     }
     for (const Cluster &cl : c.clusters)
         f.clusters.emplace_back(project(cl.raHours, cl.decDegrees, ra0, dec0), cl.radiusDegrees);
@@ -137,7 +170,24 @@ struct Layout {
     QPointF offset;
 };
 
-// Clearance between the figure (placed with scale and offset) and the medallion.
+// A line of the figure as drawn, from star to star: straight, or a quadratic curve whose middle stands
+// off the chord by `bend` times its length, to the left going from the first star to the second.
+QPolygonF linePath(QPointF from, QPointF to, double bend)
+{
+    if (bend == 0)
+        return QPolygonF{from, to};
+    const QPointF d = to - from;
+    const QPointF control = (from + to) / 2 + QPointF(d.y(), -d.x()) * (2 * bend);
+    QPolygonF curve;
+    for (int i = 0; i <= 48; ++i) {
+        const double t = i / 48.0;
+        curve << (1 - t) * (1 - t) * from + 2 * t * (1 - t) * control + t * t * to;
+    }
+    return curve;
+}
+
+// How much room the figure (placed with scale and offset) leaves beyond what it must keep from the
+// medallion; below zero if it comes too close.
 double clearance(const Sign &sign, const Figure &f, double scale, QPointF offset)
 {
     std::vector<QPointF> px;
@@ -147,20 +197,28 @@ double clearance(const Sign &sign, const Figure &f, double scale, QPointF offset
 
     double worst = std::numeric_limits<double>::max();
     for (size_t i = 0; i < px.size(); ++i) {
-        const double r = starRadius(sign.constellation.stars[i].magnitude) + kStarClearance;
+        const double r = starRadius(sign.constellation.stars[i].magnitude);
         const QPointF d = px[i] - kMedallion;
-        worst = std::min(worst, std::hypot(d.x(), d.y()) - kMedallionRadius - r);
+        worst = std::min(worst, std::hypot(d.x(), d.y()) - kMedallionRadius - r - kMedallionStarClearance);
     }
-    for (const Line &line : f.lines)
-        worst = std::min(worst, distanceToSegment(kMedallion, px[line.from], px[line.to]) - kMedallionRadius);
+    for (const Line &line : f.lines) {
+        const QPolygonF path = linePath(px[line.from], px[line.to], line.bend);
+        for (qsizetype i = 1; i < path.size(); ++i)
+            worst = std::min(worst, distanceToSegment(kMedallion, path[i - 1], path[i]) - kMedallionRadius -
+                                        kMedallionLineClearance);
+    }
     return worst;
 }
 
 Layout placeFigure(const Sign &sign, const Figure &f)
 {
-    // Largest scale that fits the figure in the area with room for the biggest star.
-    const double pad = 6;
-    const QRectF area = kFigureArea.adjusted(pad, pad, -pad, -pad);
+    // Largest scale that fits the figure inside the border with room around the biggest star.
+    double largest = 0;
+    for (const Star &star : sign.constellation.stars)
+        largest = std::max(largest, starRadius(star.magnitude));
+    const double pad = kBandInset + largest;
+    const QRectF area(QPointF(pad + kFrameClearance, pad + kFrameClearance),
+                      QPointF(kSize - pad - kFrameClearance, kSize - pad - kBottomClearance));
     const double fit = std::min(area.width() / std::max(f.bounds.width(), 1e-6),
                                 area.height() / std::max(f.bounds.height(), 1e-6));
 
@@ -180,7 +238,7 @@ Layout placeFigure(const Sign &sign, const Figure &f)
                                       area.top() + (area.height() - size.height()) * iy / 16.0);
                 const QPointF offset = topLeft - f.bounds.topLeft() * scale;
                 const double room = clearance(sign, f, scale, offset);
-                if (room < kMedallionClearance)
+                if (room < 0)
                     continue;
                 const QPointF s = topLeft - centred;
                 const double shift = std::hypot(s.x(), s.y());
@@ -266,20 +324,11 @@ void paintFigure(QPainter &p, const Sign &sign, const Palette &pal, const Figure
                      std::max(radius * layout.pixelsPerDegree, 6.0), 0xbeef + std::uint32_t(i));
     }
 
-    if (!f.shape.empty()) {
-        QPolygonF outline;
-        for (const int i : f.shape)
-            outline << layout.stars[i];
-        p.setPen(Qt::NoPen);
-        p.setBrush(withAlpha(pal.line, 38));
-        p.drawPolygon(outline);
-    }
-
     // Lines stop short of the stars, as on a printed chart; the lines that carry the shape are the
     // brighter ones.
-    for (const auto &[a, b, faint, bend] : f.lines) {
-        p.setPen(QPen(withAlpha(pal.line, faint ? 105 : 200), faint ? 0.75 : 1.2, Qt::SolidLine, Qt::RoundCap,
-                      Qt::RoundJoin));
+    for (const auto &[a, b, faint, bend, arrowHead, bold] : f.lines) {
+        p.setPen(QPen(withAlpha(pal.line, faint ? 105 : (bold ? 235 : 200)),
+                      faint ? 0.75 : (bold ? 1.8 : 1.2), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         const QPointF from = layout.stars[a], to = layout.stars[b];
         const QPointF d = to - from;
         const double length = std::hypot(d.x(), d.y());
@@ -287,17 +336,20 @@ void paintFigure(QPainter &p, const Sign &sign, const Palette &pal, const Figure
         if (length <= gapA + gapB + 1)
             continue;
         const QPointF unit = d / length;
+        if (arrowHead) {
+            // Two barbs behind the point, where the line stops short of the star.
+            const QPointF tip = to - unit * gapB, normal(-unit.y(), unit.x());
+            const double barb = 6;
+            p.drawLine(tip, tip - unit * barb * 0.9 + normal * barb * 0.5);
+            p.drawLine(tip, tip - unit * barb * 0.9 - normal * barb * 0.5);
+        }
         if (bend == 0) {
             p.drawLine(from + unit * gapA, to - unit * gapB);
             continue;
         }
-        // An arc: a quadratic curve whose middle stands off the chord by bend times its length, to the
-        // left going from the first star; cut short of both stars like the straight lines.
-        const QPointF control = (from + to) / 2 + QPointF(unit.y(), -unit.x()) * (2 * bend * length);
+        // An arc, cut short of both stars like the straight lines.
         QPolygonF arc;
-        for (int i = 0; i <= 48; ++i) {
-            const double t = i / 48.0;
-            const QPointF at = (1 - t) * (1 - t) * from + 2 * t * (1 - t) * control + t * t * to;
+        for (const QPointF &at : linePath(from, to, bend)) {
             const QPointF ra = at - from, rb = at - to;
             if (std::hypot(ra.x(), ra.y()) > gapA && std::hypot(rb.x(), rb.y()) > gapB)
                 arc << at;

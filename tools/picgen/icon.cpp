@@ -1,8 +1,16 @@
-// The program icon: a brass astrolabe, the instrument of the old astronomers who named the stars:
-// the suspension ring and throne on top, the rim with its degree marks, the night-blue plate, the
-// rete's eccentric ecliptic ring with a few star pointers, and the rule across it. Each size is drawn
-// on its own, with less detail as it gets smaller, so that the small ones stay sharp rather than
-// being shrunk from the large one.
+// The program icon: a brass astrolabe, the instrument of the old astronomers who named the stars.
+//
+// What tells it from a coin, a watch or a planet: the suspension ring on a broad throne above the disc,
+// the dark plate, and over the plate the rete, brass lace of an outer ring, the ecliptic ring set off
+// the centre and pointers to bright stars. Each size is drawn on its own, with less detail as it gets
+// smaller, so that the small ones stay sharp rather than being shrunk from the large one:
+// - 64 pixels and up: degree marks on the rim, the lines engraved on the plate, five star pointers and
+//   the rule, slim and pointed, across the plate;
+// - 32 and 48: four or eight notches on the rim instead of degree marks, which would turn into a
+//   checker pattern; three pointers; no rule, which across the rete's ring would read as a planet's
+//   ring or the bar of a "no entry" sign;
+// - 16: drawn pixel by pixel: ring, throne, rim, plate and the ecliptic ring (the doubled drawing is
+//   the small one's, without the outer ring and pointers).
 #include "picgen.h"
 
 #include <QLinearGradient>
@@ -11,17 +19,59 @@
 #include <QRadialGradient>
 
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <tuple>
+#include <vector>
 
 namespace picgen {
 namespace {
 
 const QColor kBrassLight(255, 226, 138);
+const QColor kBrass(232, 178, 80);
 const QColor kBrassDeep(196, 128, 38);
 const QColor kBrassEdge(110, 66, 16);
 const QColor kPlateCentre(40, 50, 112);
 const QColor kPlateEdge(14, 16, 44);
+const QColor kEngraving(150, 170, 230);
+
+// The 16-pixel icon, one letter a pixel: k outline, l b d light, middle and deep brass, q and p the
+// plate lit and in shadow, r the rete's brass on the plate.
+constexpr const char *kSixteen[] = {
+    "......kkkk......", //
+    ".....kl..bk.....", //
+    ".....kb..dk.....", //
+    "......kbdk......", //
+    ".....klbbdk.....", //
+    "....klbbbbdk....", //
+    "...klbqqqqbdk...", //
+    "..klbqrrrqqbdk..", //
+    "..klqrqqqrppdk..", //
+    "..kbqrqqqrppdk..", //
+    "..kbprqqqrppdk..", //
+    "..kbpprrrpppdk..", //
+    "..kbdppppppddk..", //
+    "...kddppppddk...", //
+    "....kkddddkk....", //
+    "......kkkk......", //
+};
+
+QImage sixteen()
+{
+    const std::map<char, QColor> colours = {
+        {'k', kBrassEdge}, {'l', kBrassLight},          {'b', kBrass}, {'d', kBrassDeep}, {'q', kPlateCentre},
+        {'p', kPlateEdge}, {'r', QColor(226, 170, 70)},
+    };
+    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const auto colour = colours.find(kSixteen[y][x]);
+            if (colour != colours.end())
+                image.setPixelColor(x, y, colour->second);
+        }
+    return image;
+}
 
 double radians(double degrees)
 {
@@ -39,24 +89,41 @@ double pixels(double length, int density)
     return std::max(1.0, std::round(length * density)) / density;
 }
 
+// A slim brass blade from `base` to its point at `tip`, as the rete's star pointers are cut.
+QPainterPath blade(QPointF base, QPointF tip, double halfWidth)
+{
+    const QPointF d = tip - base;
+    const QPointF side = QPointF(-d.y(), d.x()) / std::hypot(d.x(), d.y()) * halfWidth;
+    QPainterPath path;
+    path.moveTo(base + side);
+    path.quadTo(base + d * 0.55 + side * 0.9, tip);
+    path.quadTo(base + d * 0.55 - side * 0.9, base - side);
+    path.closeSubpath();
+    return path;
+}
+
 } // namespace
 
 QImage renderIcon(int size, int density)
 {
+    if (size == 16 && density == 1)
+        return sixteen();
+    const bool tiny = size < 24;
+    const bool small = size < 64;
+
     const double s = size;
     QImage image(size * density, size * density, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(density, density);
-
-    const bool small = size < 64;
     const double edge = pixels(s / 40, density); // dark outline around the brass
 
     // Geometry: the disc stands on the bottom edge, the ring touches the top one, the throne joins them.
-    const double discRadius = std::round(s * 0.39 * density) / density;
+    // The smaller the icon, the larger the ring and throne, which tell the instrument from a coin.
+    const double discRadius = std::round(s * (tiny ? 0.375 : small ? 0.365 : 0.39) * density) / density;
     const QPointF centre(s / 2, s - discRadius - edge);
-    const double rimWidth = pixels(s * (small ? 0.10 : 0.085), density);
+    const double rimWidth = pixels(s * (tiny ? 0.125 : small ? 0.1 : 0.085), density);
     const double plateRadius = discRadius - rimWidth;
 
     QLinearGradient brass(QPointF(s * 0.2, s * 0.1), QPointF(s * 0.8, s * 0.95));
@@ -65,20 +132,21 @@ QImage renderIcon(int size, int density)
     const QPen outline(kBrassEdge, edge, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 
     // Ring and throne, one outline with the disc so that no seam shows between them.
-    const double ringRadius = s * (small ? 0.085 : 0.07);
-    const double ringWidth = pixels(s * (small ? 0.05 : 0.035), density);
+    const double ringRadius = s * (tiny ? 0.125 : small ? 0.095 : 0.07);
+    const double ringWidth = pixels(s * (tiny ? 0.0625 : small ? 0.055 : 0.035), density);
     const QPointF ringCentre(s / 2, ringRadius + ringWidth / 2 + edge);
-    QPainterPath body;
-    body.addEllipse(centre, discRadius, discRadius);
+    const double throneTop = ringCentre.y() + ringRadius * (small ? 0.4 : 0.3);
+    const double half = s * (tiny ? 0.19 : small ? 0.24 : 0.2);
+    const double foot = centre.y() - discRadius * (small ? 0.55 : 0.65);
     QPainterPath throne;
-    const double throneTop = ringCentre.y() + ringRadius * 0.3;
-    const double half = s * (small ? 0.15 : 0.13);
-    throne.moveTo(s / 2 - half, centre.y() - discRadius * 0.8);
+    throne.moveTo(s / 2 - half, foot);
     throne.cubicTo(QPointF(s / 2 - half * 0.9, throneTop + s * 0.04), QPointF(s / 2 - half * 0.45, throneTop),
                    QPointF(s / 2, throneTop));
     throne.cubicTo(QPointF(s / 2 + half * 0.45, throneTop), QPointF(s / 2 + half * 0.9, throneTop + s * 0.04),
-                   QPointF(s / 2 + half, centre.y() - discRadius * 0.8));
+                   QPointF(s / 2 + half, foot));
     throne.closeSubpath();
+    QPainterPath body;
+    body.addEllipse(centre, discRadius, discRadius);
     body = body.united(throne);
 
     p.setPen(QPen(kBrassEdge, ringWidth + 2 * edge));
@@ -98,12 +166,20 @@ QImage renderIcon(int size, int density)
         p.drawEllipse(QPointF(s / 2, (throneTop + centre.y() - discRadius) / 2), hole, hole);
     }
 
-    // Degree marks on the rim: every 10 degrees, longer every 30; only the 30s when small.
-    p.setPen(QPen(kBrassEdge, pixels(s / (small ? 48 : 128), density), Qt::SolidLine, Qt::FlatCap));
-    for (int degrees = 0; degrees < 360; degrees += small ? 30 : (size >= 128 ? 5 : 10)) {
-        const double length =
-            degrees % 30 == 0 ? rimWidth * 0.75 : (degrees % 10 == 0 ? rimWidth * 0.5 : rimWidth * 0.3);
-        p.drawLine(polar(centre, plateRadius, degrees), polar(centre, plateRadius + length, degrees));
+    // Marks on the rim: a few notches on the small icons; from 64 pixels degree marks every 10 degrees,
+    // longer every 30, and every 5 from 128 pixels.
+    if (small) {
+        p.setPen(QPen(kBrassEdge, pixels(s / 40, density), Qt::SolidLine, Qt::FlatCap));
+        for (int degrees = 0; degrees < 360; degrees += size >= 48 ? 45 : 90)
+            p.drawLine(polar(centre, plateRadius, degrees),
+                       polar(centre, plateRadius + rimWidth * 0.55, degrees));
+    } else {
+        p.setPen(QPen(kBrassEdge, pixels(s / 128, density), Qt::SolidLine, Qt::FlatCap));
+        for (int degrees = 0; degrees < 360; degrees += size >= 128 ? 5 : 10) {
+            const double length =
+                degrees % 30 == 0 ? rimWidth * 0.75 : (degrees % 10 == 0 ? rimWidth * 0.5 : rimWidth * 0.3);
+            p.drawLine(polar(centre, plateRadius, degrees), polar(centre, plateRadius + length, degrees));
+        }
     }
 
     // The plate.
@@ -114,70 +190,67 @@ QImage renderIcon(int size, int density)
     p.setPen(QPen(kBrassEdge, edge));
     p.drawEllipse(centre, plateRadius, plateRadius);
 
-    // Engraved lines on the plate: horizon and meridian, and at larger sizes the circles of altitude.
+    // Engraved on the plate, from 64 pixels: the horizon and circles of altitude, crowding towards the
+    // zenith, the meridian and the east-west line.
     p.setBrush(Qt::NoBrush);
-    const QColor engraving(150, 170, 230, small ? 110 : 90);
-    p.setPen(QPen(engraving, pixels(s / 128, density)));
     if (!small) {
+        p.save();
+        QPainterPath inside;
+        inside.addEllipse(centre, plateRadius - edge / 2, plateRadius - edge / 2);
+        p.setClipPath(inside);
+        p.setPen(QPen(withAlpha(kEngraving, 90), pixels(s / 128, density)));
+        for (const double f : {0.0, 0.28, 0.5, 0.72})
+            p.drawEllipse(QPointF(centre.x(), centre.y() - plateRadius * (0.25 + f * 0.35)),
+                          plateRadius * (1.05 - f * 0.6), plateRadius * (1.05 - f * 0.6) * 0.8);
         p.drawLine(QPointF(centre.x() - plateRadius, centre.y()),
                    QPointF(centre.x() + plateRadius, centre.y()));
         p.drawLine(QPointF(centre.x(), centre.y() - plateRadius),
                    QPointF(centre.x(), centre.y() + plateRadius));
-        for (const double f : {0.28, 0.5, 0.72})
-            p.drawEllipse(QPointF(centre.x(), centre.y() - plateRadius * f * 0.35),
-                          plateRadius * (1 - f * 0.55), plateRadius * (1 - f * 0.55) * 0.9);
+        p.restore();
     }
 
-    // The rete: the eccentric ecliptic ring and star pointers, in brass.
-    const double ring = pixels(s * (small ? 0.045 : 0.028), density);
-    const QPointF eclipticCentre = centre + QPointF(0, -plateRadius * 0.32);
-    const double eclipticRadius = plateRadius * 0.62;
+    // The rete: the ecliptic ring, set off the centre towards the upper left (turned that way, not
+    // straight up, it makes no face with the pin); its outer ring; the star pointers.
+    const double ring = pixels(s * (tiny ? 0.0625 : small ? 0.032 : 0.028), density);
+    const double ecliptic = plateRadius * (tiny ? 0.7 : 0.58);
     p.setPen(QPen(QBrush(brass), ring));
-    p.drawEllipse(eclipticCentre, eclipticRadius, eclipticRadius);
-    if (!small) {
-        p.setPen(QPen(QBrush(brass), ring * 0.7));
-        p.drawEllipse(centre, plateRadius * 0.92, plateRadius * 0.92);
-    }
-    if (size >= 128) {
-        // Star pointers: slim blades from the rete's rings, their tips marking bright stars.
+    p.drawEllipse(polar(centre, plateRadius * (tiny ? 0.25 : 0.36), -120), ecliptic, ecliptic);
+    if (!tiny) {
+        const double outer = small ? 0.86 : 0.92;
+        p.setPen(QPen(QBrush(brass), small ? ring : ring * 0.7));
+        p.drawEllipse(centre, plateRadius * outer, plateRadius * outer);
+
         p.setPen(Qt::NoPen);
         p.setBrush(brass);
-        for (const auto &[angle, from, to] : {std::tuple{200.0, 0.92, 0.7},
-                                              {320.0, 0.92, 0.72},
-                                              {20.0, 0.92, 0.74},
-                                              {110.0, 0.92, 0.7},
-                                              {250.0, 0.3, 0.12}}) {
-            const QPointF base = polar(centre, plateRadius * from, angle);
-            const QPointF tip = polar(centre, plateRadius * to, angle + 8);
-            const QPointF d = tip - base;
-            const QPointF side = QPointF(-d.y(), d.x()) / std::hypot(d.x(), d.y()) * (s * 0.014);
-            QPainterPath blade;
-            blade.moveTo(base + side);
-            blade.quadTo(base + d * 0.55 + side * 0.9, tip);
-            blade.quadTo(base + d * 0.55 - side * 0.9, base - side);
-            blade.closeSubpath();
-            p.drawPath(blade);
-        }
-    }
+        using Pointer = std::tuple<double, double, double>; // angle, from and to, in plate radii
+        const std::vector<Pointer> pointers =
+            small ? std::vector<Pointer>{{20.0, outer, 0.35}, {105.0, outer, 0.4}, {190.0, outer, 0.45}}
+                  : std::vector<Pointer>{{200.0, outer, 0.7},
+                                         {320.0, outer, 0.72},
+                                         {20.0, outer, 0.74},
+                                         {110.0, outer, 0.7},
+                                         {250.0, 0.3, 0.12}};
+        for (const auto &[angle, from, to] : pointers)
+            p.drawPath(blade(polar(centre, plateRadius * from, angle),
+                             polar(centre, plateRadius * to, angle + 8), s * (small ? 0.045 : 0.014)));
 
-    // The rule across the plate, and the pin through the middle.
-    const double ruleAngle = -35;
-    const double ruleWidth = s * (small ? 0.085 : 0.06);
-    const QPointF along = polar(QPointF(0, 0), plateRadius * 0.97, ruleAngle);
-    const QPointF across = polar(QPointF(0, 0), ruleWidth / 2, ruleAngle + 90);
-    QPainterPath rule;
-    rule.moveTo(centre - along + across * 0.45);
-    rule.lineTo(centre - across);
-    rule.lineTo(centre + along + across * 0.45);
-    rule.lineTo(centre + along - across * 0.45);
-    rule.lineTo(centre + across);
-    rule.lineTo(centre - along - across * 0.45);
-    rule.closeSubpath();
-    p.setPen(QPen(kBrassEdge, edge * (small ? 0.8 : 0.7)));
-    p.setBrush(brass);
-    p.drawPath(rule);
-    const double pin = s * (small ? 0.07 : 0.045);
-    p.drawEllipse(centre, pin, pin);
+        p.setPen(QPen(kBrassEdge, edge * 0.6));
+        if (!small) {
+            // The rule: slim, pointed at both ends.
+            const double ruleAngle = -35;
+            const QPointF along = polar(QPointF(0, 0), plateRadius * 0.96, ruleAngle);
+            const QPointF across = polar(QPointF(0, 0), s * 0.025, ruleAngle + 90);
+            QPainterPath rule;
+            rule.moveTo(centre - along);
+            rule.lineTo(centre - across);
+            rule.lineTo(centre + along);
+            rule.lineTo(centre + across);
+            rule.closeSubpath();
+            p.drawPath(rule);
+        }
+        const double pin = s * (small ? 0.035 : 0.03);
+        p.drawEllipse(centre, pin, pin);
+    }
     p.end();
     image.setDevicePixelRatio(1); // the files carry pixels only; the program sets the ratio
     return image;

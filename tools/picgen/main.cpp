@@ -2,9 +2,9 @@
 //
 // Writes the sign artworks and the Arabic name pictures (reading/pictures/artwork/ and .../arabic/,
 // JPEG) and the icons (reading/pictures/icon-N.png) under REPO_ROOT, each also at twice the pixel
-// density for high-density screens (<name>@2x.jpg, icon-N@2x.png), and a contact sheet of all of
-// them to SHEET.png (default REPO_ROOT/build-picgen/pictures-sheet.png). The same input gives the
-// same bytes on every run.
+// density for high-density screens (<name>@2x.jpg, icon-N@2x.png), the Windows icon file made of the
+// icons (packaging/windows/zarandel.ico), and a contact sheet of all of them to SHEET.png (default
+// REPO_ROOT/build-picgen/pictures-sheet.png). The same input gives the same bytes on every run.
 #include "picgen.h"
 
 #include <QDir>
@@ -39,7 +39,8 @@ QString loadFont(const QString &file, const char *package)
     return families.first();
 }
 
-void write(const QImage &image, const QString &path, const QSize &expected, const char *format, int quality)
+void write(const QImage &image, const QString &path, const QSize &expected, const char *format, int quality,
+           const QColor *edge = nullptr)
 {
     if (image.size() != expected)
         throw Failure(QStringLiteral("%1 would be %2x%3 pixels instead of %4x%5")
@@ -55,7 +56,8 @@ void write(const QImage &image, const QString &path, const QSize &expected, cons
     if (!file.open(QIODevice::WriteOnly))
         throw Failure(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
     if (qstrcmp(format, "jpg") == 0) {
-        const QByteArray bytes = encodeJpeg(image, quality);
+        const QByteArray bytes =
+            edge ? encodeJpegWithExactEdge(image, quality, *edge) : encodeJpeg(image, quality);
         if (file.write(bytes) != bytes.size())
             throw Failure(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
     } else {
@@ -73,6 +75,13 @@ void write(const QImage &image, const QString &path, const QSize &expected, cons
                           .arg(path)
                           .arg(reader.size().width())
                           .arg(reader.size().height()));
+}
+
+void writeBytes(const QByteArray &bytes, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw Failure(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
 }
 
 // The file as written; the reader gives an @2x file a pixel ratio of 2, the sheet shows its pixels.
@@ -117,7 +126,7 @@ int run(const QStringList &args)
 
             const QString name = pictures + QStringLiteral("/arabic/") + file;
             write(renderArabicName(sign, fonts, density), name, sign.arabicSize * density, "jpg",
-                  kArabicQuality);
+                  kArabicQuality, &kCream);
             sheet.arabic[density].push_back({label, fileImage(name)});
         }
         for (const int size : kIconSizes) {
@@ -126,6 +135,12 @@ int run(const QStringList &args)
             sheet.icons[density].push_back({QStringLiteral("%1 px").arg(size), fileImage(path)});
         }
     }
+
+    // The Windows icon file, from the same drawings.
+    std::vector<QImage> icons;
+    for (const SheetEntry &icon : sheet.icons.at(1))
+        icons.push_back(icon.image);
+    writeBytes(encodeIco(icons), root.filePath(QStringLiteral("packaging/windows/zarandel.ico")));
 
     // The sheet shows the files as written (after JPEG compression), not the images before it.
     const QImage page = renderContactSheet(sheet, fonts);

@@ -45,10 +45,14 @@ struct Constellation {
     std::vector<std::pair<const char *, const char *>> lines; // stick figure, by star name
     std::vector<Cluster> clusters;
     std::vector<std::pair<const char *, const char *>> faintLines = {}; // limbs and outliers, lighter
-    std::vector<const char *> shape = {}; // outline of the figure's best-known part, faintly filled
     // Lines drawn as arcs: how far the arc's middle stands off the straight line, as a fraction of its
     // length, to the left going from the first star to the second.
     std::vector<std::tuple<const char *, const char *, double>> bends = {};
+    // Arcs drawn as one curve: from the first star through the second to the third, on the circle
+    // through all three; as bright as the stick figure.
+    std::vector<std::tuple<const char *, const char *, const char *>> arcs = {};
+    // Stars a line of the figure ends at in an arrowhead, the star its point.
+    std::vector<const char *> arrowHeads = {};
 };
 
 struct Sign {
@@ -87,7 +91,7 @@ inline const QColor kCream(254, 248, 234);
 inline const QColor kBrown(86, 38, 22);
 
 inline constexpr int kArtworkSize = 200;
-inline constexpr int kIconSizes[] = {32, 48, 64, 128, 256};
+inline constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 inline constexpr int kDensities[] = {1, 2};
 
 // Each picture is drawn for its logical size at a pixel density of 1 or 2 (the @2x files).
@@ -97,6 +101,12 @@ QImage renderIcon(int size, int density);
 
 // Baseline JPEG with full colour resolution (jpeg.cpp).
 QByteArray encodeJpeg(const QImage &image, int quality);
+// The same, for a picture whose outermost pixels are all one colour: they decode to exactly that colour,
+// so that the picture's edge cannot be told from a background of it.
+QByteArray encodeJpegWithExactEdge(const QImage &image, int quality, const QColor &edge);
+
+// A Windows icon file holding the given square images, 16 to 256 pixels (ico.cpp).
+QByteArray encodeIco(const std::vector<QImage> &images);
 
 struct SheetEntry {
     QString label;

@@ -23,44 +23,21 @@ constexpr double south(int degrees, int minutes, double seconds)
 
 Constellation aries()
 {
-    // A ram walking west with its head lowered: the bright stars are the head and its curled horn,
-    // the fainter ones the long body, the tail and a foreleg.
+    // The hook everyone knows: Mesarthim, Sheratan and Hamal, the ram's head and horns, with 41 Arietis
+    // further east joined to Hamal. The rest of Aries is faint and makes no figure of its own.
     return {
         {
             {"Hamal", ra(2, 7, 10.4), north(23, 27, 45), 2.00},
             {"Sheratan", ra(1, 54, 38.4), north(20, 48, 29), 2.64},
             {"Mesarthim", ra(1, 53, 31.8), north(19, 17, 37), 3.86},
             {"41 Ari", ra(2, 49, 59.0), north(27, 15, 38), 3.61},
-            {"Botein", ra(3, 11, 37.8), north(19, 43, 36), 4.35},
-            {"epsilon Ari", ra(2, 59, 12.7), north(21, 20, 25), 4.63},
-            {"zeta Ari", ra(3, 14, 54.1), north(21, 2, 40), 4.87},
-            {"eta Ari", ra(2, 12, 48.1), north(21, 12, 39), 5.23},
-            {"nu Ari", ra(2, 38, 48.9), north(21, 57, 41), 5.43},
-            {"pi Ari", ra(2, 49, 17.6), north(17, 27, 51), 5.22},
-            {"sigma Ari", ra(2, 51, 29.6), north(15, 4, 55), 5.49},
-            {"tau Ari", ra(3, 21, 13.6), north(21, 8, 49), 5.28},
         },
         {
-            // head and horn
             {"Mesarthim", "Sheratan"},
             {"Sheratan", "Hamal"},
-            {"Hamal", "eta Ari"},
-            // back, rump and belly
-            {"Hamal", "nu Ari"},
-            {"nu Ari", "epsilon Ari"},
-            {"epsilon Ari", "zeta Ari"},
-            {"zeta Ari", "Botein"},
-            {"Botein", "pi Ari"},
-            {"pi Ari", "eta Ari"},
+            {"Hamal", "41 Ari"},
         },
         {},
-        {
-            {"zeta Ari", "tau Ari"},
-            {"pi Ari", "sigma Ari"},
-        },
-        {},
-        // the horn curls round
-        {{"Sheratan", "Hamal", -0.3}, {"Mesarthim", "Sheratan", -0.45}},
     };
 }
 
@@ -313,6 +290,10 @@ Constellation scorpio()
 
 Constellation sagittarius()
 {
+    // Al-Qaws, the bow, drawn first: the bow bent through Kaus Borealis, Kaus Media and Kaus Australis,
+    // its string pulled back to phi, and the arrow from there through Kaus Media to its head at Alnasl,
+    // aimed west at the scorpion. The archer who holds it (Nunki, Ascella and the stars round them) is
+    // fainter, so that the bow and the arrow are what the eye finds first.
     return {
         {
             {"Kaus Australis", ra(18, 24, 10.3), south(34, 23, 5), 1.85},
@@ -324,35 +305,31 @@ Constellation sagittarius()
             {"phi Sgr", ra(18, 45, 39.4), south(26, 59, 27), 3.17},
             {"tau Sgr", ra(19, 6, 56.4), south(27, 40, 13), 3.32},
             {"Albaldah", ra(19, 9, 45.8), south(21, 1, 25), 2.89},
-            {"eta Sgr", ra(18, 17, 37.6), south(36, 45, 42), 3.11},
-            {"Polis", ra(18, 13, 45.8), south(21, 3, 32), 3.86},
             {"xi2 Sgr", ra(18, 57, 43.8), south(21, 6, 24), 3.51},
             {"omicron Sgr", ra(19, 4, 40.9), south(21, 44, 30), 3.77},
         },
         {
-            // the Teapot
-            {"Alnasl", "Kaus Media"},
-            {"Kaus Media", "Kaus Australis"},
-            {"Kaus Australis", "Alnasl"},
-            {"Kaus Media", "Kaus Borealis"},
-            {"Kaus Borealis", "phi Sgr"},
-            {"Kaus Media", "phi Sgr"},
-            {"Kaus Australis", "Ascella"},
-            {"Ascella", "phi Sgr"},
-            {"phi Sgr", "Nunki"},
-            {"Nunki", "tau Sgr"},
-            {"tau Sgr", "Ascella"},
+            // the arrow
+            {"phi Sgr", "Kaus Media"},
+            {"Kaus Media", "Alnasl"},
         },
         {},
         {
-            // the archer's bow tip, leg and head, fainter so that the Teapot stands out
-            {"Kaus Borealis", "Polis"},
-            {"Kaus Australis", "eta Sgr"},
+            // the string, drawn back to the arrow's end
+            {"Kaus Borealis", "phi Sgr"},
+            {"Kaus Australis", "phi Sgr"},
+            // the archer: the arm that draws, the shoulders and head, the body
+            {"phi Sgr", "Nunki"},
             {"Nunki", "xi2 Sgr"},
             {"xi2 Sgr", "omicron Sgr"},
             {"omicron Sgr", "Albaldah"},
+            {"Nunki", "tau Sgr"},
+            {"tau Sgr", "Ascella"},
+            {"Ascella", "phi Sgr"},
         },
-        {"Kaus Borealis", "phi Sgr", "Nunki", "tau Sgr", "Ascella", "Kaus Australis", "Alnasl", "Kaus Media"},
+        {},
+        {{"Kaus Borealis", "Kaus Media", "Kaus Australis"}}, // the bow
+        {"Alnasl"},
     };
 }
 

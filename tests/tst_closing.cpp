@@ -230,8 +230,8 @@ private slots:
         QTest::newRow("friend's name") << "txtFriendName" << letters << 100;
         QTest::newRow("friend's e-mail address") << "txtFriendEmail" << letters << 254;
         QTest::newRow("message") << "txtMessage" << letters << 500;
-        QTest::newRow("message of faces") << "txtMessage" << QString::fromUtf8("\xF0\x9F\x98\x80").repeated(300)
-                                          << 500;
+        QTest::newRow("message of faces")
+            << "txtMessage" << QString::fromUtf8("\xF0\x9F\x98\x80").repeated(300) << 500;
     }
 
     void boxesTakeNoMoreThanCanBeSent()

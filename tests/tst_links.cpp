@@ -147,9 +147,10 @@ void TestLinks::verdicts_data()
         text.truncate(MaximumLength(field) - ending.size());
         return text + ending;
     };
-    const ReferralDetails fullest{filled(Field::SenderName, "Amira "), filled(Field::SenderEmail, "a", "@x.org"),
-                                  filled(Field::Message, "Try this, it is fun!\r\n"),
-                                  filled(Field::FriendName, "Omar "), filled(Field::FriendEmail, "o", "@x.org")};
+    const ReferralDetails fullest{
+        filled(Field::SenderName, "Amira "), filled(Field::SenderEmail, "a", "@x.org"),
+        filled(Field::Message, "Try this, it is fun!\r\n"), filled(Field::FriendName, "Omar "),
+        filled(Field::FriendEmail, "o", "@x.org")};
     QTest::newRow("every box full of plain text") << fullest << Checks::WholeForm << Verdict{};
     // Arabic letters take six characters each in the address; the last check keeps it within bounds.
     const Verdict tooLong{Outcome::TooLong, "The Referral Is Too Long. Please Shorten Your Message.", {}};
@@ -157,8 +158,8 @@ void TestLinks::verdicts_data()
         << with(good, &ReferralDetails::Message, QString(MaximumLength(Field::Message), QChar(0x0634)))
         << Checks::FieldsOnly << tooLong;
     QTest::newRow("missing field before length")
-        << with(with(good, &ReferralDetails::Message, QString(400, QChar(0x0634))), &ReferralDetails::FriendName,
-                "")
+        << with(with(good, &ReferralDetails::Message, QString(400, QChar(0x0634))),
+                &ReferralDetails::FriendName, "")
         << Checks::FieldsOnly << missing("Please Enter Your Friend's Name", Field::FriendName);
 }
 
@@ -213,9 +214,9 @@ void TestLinks::browserThatCannotOpen()
     recording->browserOpens = false;
     SendReferral({"Amal", "amal@mail.example", "Try this", "Sami", "sami@mail.example"});
     QCOMPARE(recording->addresses.size(), 1);
-    QCOMPARE(recording->messages,
-             QList<RecordingDesktop::Message>({{"Your Web Browser Could Not Be Opened. The Referral Was Not Sent.",
-                                                Desktop::Icon::Error, Desktop::Buttons::Ok}}));
+    QCOMPARE(recording->messages, QList<RecordingDesktop::Message>(
+                                      {{"Your Web Browser Could Not Be Opened. The Referral Was Not Sent.",
+                                        Desktop::Icon::Error, Desktop::Buttons::Ok}}));
     recording->messages.clear();
     modHelp::OpenHomePage();
     QCOMPARE(recording->addresses.size(), 2);

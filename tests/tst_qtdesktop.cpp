@@ -13,10 +13,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#ifndef Q_OS_WIN
+#include <QTimer>
+
+#ifdef Q_OS_WIN
+#include "common/Desktop.h"
+#include "common/TextScrambling.h"
+#include "links/modHelp.h"
+
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #endif
-#include <QTimer>
 
 class QtDesktopTest : public QObject {
     Q_OBJECT
@@ -158,6 +165,69 @@ private slots:
         qunsetenv("XDG_CONFIG_HOME");
 #endif
     }
+
+#ifdef Q_OS_WIN
+    // The registry may hold anything under the setting's name: text no date format reads, a number, binary
+    // data, nothing at all. Each is a first run, as on other systems: today is written and nothing is
+    // asked. A date more than 14 days old asks, and today replaces it all the same.
+    void registryValues_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("asks");
+        const auto text = [](const QString &value) {
+            const QString scrambled = TextScrambling::ScrambleText(value);
+            return QByteArray(reinterpret_cast<const char *>(scrambled.utf16()), (scrambled.size() + 1) * 2);
+        };
+        const QDate today = QDate::currentDate();
+        QTest::newRow("damaged text") << int(REG_SZ) << text("not a date") << false;
+        QTest::newRow("empty text") << int(REG_SZ) << text("") << false;
+        QTest::newRow("a number") << int(REG_DWORD) << QByteArray("\x15\x2b\x35\x01", 4) << false;
+        QTest::newRow("binary data") << int(REG_BINARY) << QByteArray("\x01\x02\xfe\xff\x00", 5) << false;
+        QTest::newRow("no data") << int(REG_BINARY) << QByteArray() << false;
+        QTest::newRow("20 days ago") << int(REG_SZ)
+                                     << text(modHelp::ShortDateText(QLocale::system(), today.addDays(-20)))
+                                     << true;
+        QTest::newRow("13 days ago") << int(REG_SZ)
+                                     << text(modHelp::ShortDateText(QLocale::system(), today.addDays(-13)))
+                                     << false;
+    }
+
+    void registryValues()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, data);
+        QFETCH(bool, asks);
+        const QString app = QCoreApplication::applicationName();
+        const QString key = QStringLiteral("Software\\%1\\%1\\Settings").arg(app);
+        const QString name = TextScrambling::ScrambleText(QStringLiteral("Duration"));
+        QCOMPARE(RegSetKeyValueW(HKEY_CURRENT_USER, reinterpret_cast<LPCWSTR>(key.utf16()),
+                                 reinterpret_cast<LPCWSTR>(name.utf16()), DWORD(type), data.constData(),
+                                 DWORD(data.size())),
+                 LONG(ERROR_SUCCESS));
+
+        installDesktop(std::make_unique<QtDesktop>());
+        QStringList asked;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                asked << box->text();
+                box->button(QMessageBox::No)->click();
+            }
+        });
+        answer.start(20);
+        modHelp::RemindOfUpdate();
+        answer.stop();
+
+        QCOMPARE(asked.size(), asks ? 1 : 0);
+        // A recent date stays as it was; everything else is now today.
+        const QString stored = TextScrambling::UnscrambleText(QtDesktop().readSetting("Settings", name, {}));
+        const QDate shown = QString(QTest::currentDataTag()) == QLatin1String("13 days ago")
+                                ? QDate::currentDate().addDays(-13)
+                                : QDate::currentDate();
+        QCOMPARE(stored, modHelp::ShortDateText(QLocale::system(), shown));
+    }
+#endif
 
     // What another program put on the clipboard is not ours to empty (this platform's clipboard never
     // reports that the program owns it).

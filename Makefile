@@ -10,9 +10,10 @@ CI_FUZZ_SECONDS ?= 15
 WIN_BUILD ?= build-windows
 VERSION := $(shell grep -m1 -o 'project.zarandel VERSION [0-9.]*' CMakeLists.txt | cut -d' ' -f3)
 INSTALLER := $(WIN_BUILD)/zarandel-$(VERSION)-setup.exe
+PORTABLE := $(WIN_BUILD)/zarandel-$(VERSION)-windows-x64.zip
 
 .PHONY: all deps configure build run test format-check unit e2e asan fuzz fuzz-build package lint-package bench clean \
-	windows-configure windows windows-installer windows-test
+	windows-configure windows windows-installer windows-zip windows-test
 
 all: build
 
@@ -105,11 +106,16 @@ windows: windows-configure
 windows-installer: windows
 	@packaging/windows/build-installer $(WIN_BUILD)/Zarandel $(VERSION) $(INSTALLER)
 
-# The unit, window and layout tests under Wine, then the installer and the installed program end to end.
-windows-test: windows-installer
+# The same folder as a portable copy: unpacked anywhere, it runs as it is.
+windows-zip: windows
+	@packaging/windows/build-zip $(WIN_BUILD)/Zarandel $(PORTABLE)
+
+# The unit, window and layout tests under Wine, then the installer, the installed program and the portable
+# copy end to end.
+windows-test: windows-installer windows-zip
 	@cmake --build $(WIN_BUILD)
 	@cd $(WIN_BUILD) && ctest --output-on-failure
-	@tests/wine/run-wine-e2e $(INSTALLER) $(WIN_BUILD)/e2e
+	@tests/wine/run-wine-e2e $(INSTALLER) $(WIN_BUILD)/e2e $(PORTABLE)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WIN_BUILD)

@@ -11,9 +11,10 @@ WIN_BUILD ?= build-windows
 VERSION := $(shell grep -m1 -o 'project.zarandel VERSION [0-9.]*' CMakeLists.txt | cut -d' ' -f3)
 INSTALLER := $(WIN_BUILD)/zarandel-$(VERSION)-setup.exe
 PORTABLE := $(WIN_BUILD)/zarandel-$(VERSION)-windows-x64.zip
+OLDER_INSTALLER := $(WIN_BUILD)/older/zarandel-0.9-setup.exe
 
 .PHONY: all deps configure build run test format-check unit e2e asan fuzz fuzz-build package lint-package bench clean \
-	windows-configure windows windows-installer windows-zip windows-test
+	windows-configure windows windows-installer windows-zip windows-older-installer windows-test
 
 all: build
 
@@ -110,12 +111,19 @@ windows-installer: windows
 windows-zip: windows
 	@packaging/windows/build-zip $(WIN_BUILD)/Zarandel $(PORTABLE)
 
+# For the upgrade test: an installer of a lower version whose folder holds one more file.
+windows-older-installer: windows
+	@rm -rf $(WIN_BUILD)/older
+	@mkdir -p $(WIN_BUILD)/older && cp -r $(WIN_BUILD)/Zarandel $(WIN_BUILD)/older/folder
+	@echo "Only the older version has this file." >$(WIN_BUILD)/older/folder/old-only.txt
+	@packaging/windows/build-installer $(WIN_BUILD)/older/folder 0.9 $(OLDER_INSTALLER) >/dev/null
+
 # The unit, window and layout tests under Wine, then the installer, the installed program and the portable
 # copy end to end.
-windows-test: windows-installer windows-zip
+windows-test: windows-installer windows-zip windows-older-installer
 	@cmake --build $(WIN_BUILD)
 	@cd $(WIN_BUILD) && ctest --output-on-failure
-	@tests/wine/run-wine-e2e $(INSTALLER) $(WIN_BUILD)/e2e $(PORTABLE)
+	@tests/wine/run-wine-e2e $(INSTALLER) $(WIN_BUILD)/e2e $(PORTABLE) $(OLDER_INSTALLER)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WIN_BUILD)

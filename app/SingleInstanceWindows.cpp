@@ -11,14 +11,19 @@
 
 struct SingleInstance::Platform {
     HANDLE mutex = nullptr;
+    HANDLE running = nullptr;
     ~Platform()
     {
-        if (mutex)
-            CloseHandle(mutex);
+        for (HANDLE handle : {mutex, running})
+            if (handle)
+                CloseHandle(handle);
     }
 };
 
 namespace {
+
+// Named in the installer's script too.
+constexpr const wchar_t *RunningMarker = L"Local\\Zarandel-Running";
 
 // The user's SID as text ("S-1-5-21-…"): unlike the user name it cannot contain a backslash and names one
 // account only.
@@ -106,5 +111,9 @@ SingleInstance::Outcome SingleInstance::claim()
         return Outcome::HeldByAnotherCopy;
     }
     platform_->mutex = mutex;
+    // The installer and the uninstaller look for a copy of any user of this session, whose SID they cannot
+    // know: the user's copy also holds a name without it while it runs.
+    if (place_.isEmpty())
+        platform_->running = CreateMutexW(nullptr, FALSE, RunningMarker);
     return Outcome::Claimed;
 }

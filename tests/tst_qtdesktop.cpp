@@ -21,6 +21,50 @@
 #include "links/modHelp.h"
 
 #include <windows.h>
+// after windows.h, which it needs
+#include <sddl.h>
+
+namespace {
+
+// The real settings store (the registry) and clock, with a user who answers Yes and a browser that records.
+class RegistryDesktop final : public Desktop {
+public:
+    QStringList asked;
+    QStringList opened;
+
+    Answer showMessage(const QString &text, Icon, Buttons, Placement) override
+    {
+        asked << text;
+        return Answer::Yes;
+    }
+    bool openAddress(const QString &address) override
+    {
+        opened << address;
+        return true;
+    }
+    std::optional<QString> chooseFileToOpen(const FileRequest &) override { return std::nullopt; }
+    void clearClipboard() override {}
+    QString readSetting(const QString &section, const QString &key, const QString &fallback) override
+    {
+        return real.readSetting(section, key, fallback);
+    }
+    bool writeSetting(const QString &section, const QString &key, const QString &value) override
+    {
+        return real.writeSetting(section, key, value);
+    }
+    QDate today() override { return real.today(); }
+    QLocale locale() override { return real.locale(); }
+    void reseedRandom() override {}
+    float nextRandom() override { return 0; }
+    void keepAboveOthers(QWidget *) override {}
+    bool claimOnlyCopy() override { return true; }
+    void endProgram() override {}
+
+private:
+    QtDesktop real;
+};
+
+} // namespace
 #else
 #include <sys/stat.h>
 #endif
@@ -226,6 +270,52 @@ private slots:
                                 ? QDate::currentDate().addDays(-13)
                                 : QDate::currentDate();
         QCOMPARE(stored, modHelp::ShortDateText(QLocale::system(), shown));
+    }
+
+    // A settings key the user may only read: the date cannot be stored, and Yes still opens the page.
+    void readOnlyKeyStillOpensThePage()
+    {
+        const QString app = QCoreApplication::applicationName();
+        const std::wstring key = QStringLiteral("Software\\%1\\%1\\Settings").arg(app).toStdWString();
+        const QString name = TextScrambling::ScrambleText(QStringLiteral("Duration"));
+        const QString old = TextScrambling::ScrambleText(
+            modHelp::ShortDateText(QLocale::system(), QDate::currentDate().addDays(-20)));
+        QCOMPARE(RegSetKeyValueW(HKEY_CURRENT_USER, key.c_str(), reinterpret_cast<LPCWSTR>(name.utf16()),
+                                 REG_SZ, old.utf16(), DWORD((old.size() + 1) * 2)),
+                 LONG(ERROR_SUCCESS));
+        const auto setAccess = [&](const wchar_t *sddl) {
+            HKEY handle = nullptr;
+            PSECURITY_DESCRIPTOR descriptor = nullptr;
+            bool done =
+                RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, WRITE_DAC, &handle) == ERROR_SUCCESS &&
+                ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1, &descriptor,
+                                                                     nullptr) &&
+                RegSetKeySecurity(handle, DACL_SECURITY_INFORMATION, descriptor) == ERROR_SUCCESS;
+            if (descriptor)
+                LocalFree(descriptor);
+            if (handle)
+                RegCloseKey(handle);
+            return done;
+        };
+        QVERIFY(setAccess(L"D:P(A;;KR;;;WD)")); // everyone may read, nobody may write
+        HKEY probe = nullptr;
+        const LONG writable = RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, KEY_SET_VALUE, &probe);
+        if (probe)
+            RegCloseKey(probe);
+
+        auto owned = std::make_unique<RegistryDesktop>();
+        RegistryDesktop &registry = *owned;
+        installDesktop(std::move(owned));
+        modHelp::RemindOfUpdate();
+        const QString stored = QtDesktop().readSetting("Settings", name, {});
+        QVERIFY(setAccess(L"D:(A;;KA;;;WD)"));
+
+        QCOMPARE(writable, LONG(ERROR_ACCESS_DENIED));
+        QCOMPARE(registry.asked.size(), 1);
+        QCOMPARE(registry.opened,
+                 QStringList{
+                     QStringLiteral("https://www.kelvani.example/zarandel/ssd.php?page=download-web-page")});
+        QCOMPARE(stored, old);
     }
 #endif
 

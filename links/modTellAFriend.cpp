@@ -18,8 +18,8 @@ struct FieldRule {
     int maximumLength;
 };
 
-// With every other box full of plain text, 500 characters of a message still leave the address well
-// within its limit.
+// With every other box full of plain text, 500 characters of a message still leave the address within
+// its limit (about 1,800 of 2,000 characters).
 constexpr std::array<FieldRule, 5> FieldRules{{
     {Field::SenderName, &ReferralDetails::SenderName, "Your Name", "Please Enter Your Name", 100},
     {Field::SenderEmail, &ReferralDetails::SenderEmail, "Your Email Address", "Please Enter Your Email", 254},

@@ -1,13 +1,8 @@
 // What a keyboard or screen-reader user meets in the four windows: Return on a focused button, the name
 // each control announces, one page a click on a link.
+#include "AccessibleNames.h"
 #include "RecordingDesktop.h"
 #include "WindowTesting.h"
-
-#include "app/Lifecycle.h"
-#include "ui/WindowRegistry.h"
-#include "ui/frmArabicAstrology/frmArabicAstrology.h"
-#include "ui/frmMain/frmMain.h"
-#include "ui/frmNagScreen2/frmNagScreen2.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -17,33 +12,6 @@
 #include <QTest>
 
 namespace {
-
-// The window as the user reaches it: input at start-up, result after a reading of 5 January 1990
-// (Capricorn) or 21 March 1970 (Aries), about over the input window, closing after the input window.
-QWidget *openWindow(const QString &window)
-{
-    if (!Lifecycle::StartUp())
-        return nullptr;
-    QWidget *w = WindowRegistry::ExistingInputWindow();
-    if (window.startsWith("result")) {
-        if (window.endsWith("aries"))
-            askForReading("Amira", 21, "March", 1970);
-        else
-            askForReading("Amira", 5, "January", 1990);
-        settle();
-        w = WindowRegistry::ExistingResultWindow();
-    } else if (window == "about") {
-        QApplication::setActiveWindow(w);
-        WindowRegistry::ShowAboutWindow();
-        w = QApplication::activeModalWidget();
-    } else if (window == "closing") {
-        w->close();
-        settle();
-        w = WindowRegistry::ExistingClosingWindow();
-    }
-    QApplication::setActiveWindow(w);
-    return w;
-}
 
 QString nameOf(QWidget *control)
 {
@@ -90,7 +58,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, button);
         QFETCH(QStringList, happened);
-        QWidget *w = openWindow(window);
+        QWidget *w = openWindowAsReached(window);
         QVERIFY(w);
         auto *pressed = child<QPushButton>(w, qPrintable(button));
         recording = &installRecordingDesktop();
@@ -120,7 +88,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, box);
         QFETCH(QString, windows);
-        QWidget *w = openWindow(window);
+        QWidget *w = openWindowAsReached(window);
         QVERIFY(w);
         if (auto *name = w->findChild<QLineEdit *>("txtName"); name && window == "input")
             name->setText("Amira"); // a name that Next would accept
@@ -133,40 +101,29 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("name");
-        const auto row = [](const char *window, const char *control, const char *name) {
-            QTest::addRow("%s %s", window, control) << window << control << name;
-        };
-        row("input", "txtName", "Name");
-        row("input", "cboMonth", "Month of birth");
-        row("input", "cboDate", "Day of birth");
-        row("input", "cboYear", "Year of birth");
-        row("result", "picZodiac", "Capricorn, the Goat: the constellation");
-        row("result", "picArabic", "Jadee in Arabic script");
-        row("result aries", "picZodiac", "Aries, the Ram: the constellation");
-        row("result aries", "picArabic", "Hamal in Arabic script");
-        row("result", "RTB", "Reading");
-        row("result", "lblResult(0)", "English Sun Sign: Capricorn");
-        row("result", "lblResult(1)", "Arabic Sun Sign: Jadee");
-        row("result", "lblResult(2)", "Phonetic: Al Hadiy");
-        row("about", "Picture1", "Zarandel icon");
-        row("closing", "picNagscreen2Icon", "Zarandel icon");
-        row("closing", "txtName", "Your Name");
-        row("closing", "txtEmail", "Your Email Address");
-        row("closing", "txtMessage", "Your Message");
-        row("closing", "txtFriendName", "Friend's Name");
-        row("closing", "txtFriendEmail", "Friend's Email Address");
+        for (const AccessibleControl &c : accessibleControls)
+            QTest::addRow("%s %s", c.window, c.control) << c.window << c.control << c.kind << c.name;
     }
 
     void namesAnnounced()
     {
         QFETCH(QString, window);
         QFETCH(QString, control);
+        QFETCH(QString, kind);
         QFETCH(QString, name);
-        QWidget *w = openWindow(window);
+        QWidget *w = openWindowAsReached(window);
         QVERIFY(w);
         QWidget *c = child(w, qPrintable(control));
         QCOMPARE(nameOf(c), name);
+        // What the reader calls it: a box to type in, a list, a picture, a piece of text.
+        const QHash<QString, QAccessible::Role> roles = {{"text box", QAccessible::EditableText},
+                                                         {"list", QAccessible::ComboBox},
+                                                         {"picture", QAccessible::Graphic},
+                                                         {"label", QAccessible::StaticText},
+                                                         {"reading", QAccessible::EditableText}};
+        QCOMPARE(QAccessible::queryAccessibleInterface(c)->role(), roles.value(kind));
         // A hint box keeps its name once the focus has cleared its hint.
         if (window == "closing" && control.startsWith("txt")) {
             c->setFocus();
@@ -186,7 +143,7 @@ private slots:
     void everyFocusableControlHasItsOwnName()
     {
         QFETCH(QString, window);
-        QWidget *w = openWindow(window);
+        QWidget *w = openWindowAsReached(window);
         QVERIFY(w);
         int checked = 0;
         for (QWidget *c : w->findChildren<QWidget *>()) {
@@ -230,7 +187,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, page);
         recording->randomNumbers = {0.0f}; // co-brand in front on the input window
-        QWidget *w = openWindow(window);
+        QWidget *w = openWindowAsReached(window);
         QVERIFY(w);
         auto *link = child<QLabel>(w, qPrintable(label));
         recording->addresses.clear();

@@ -3,7 +3,9 @@
 #include "app/Lifecycle.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowSupport.h"
+#include "ui/frmArabicAstrology/frmArabicAstrology.h"
 #include "ui/frmMain/frmMain.h"
+#include "ui/frmNagScreen2/frmNagScreen2.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -65,6 +67,31 @@ void askForReading(const QString &name, int day, const QString &month, int year)
     input.findChild<QComboBox *>("cboDate")->setCurrentIndex(day - 1);
     input.findChild<QComboBox *>("cboYear")->setCurrentIndex(year - 1900);
     QTest::mouseClick(input.findChild<QPushButton *>("cmdNext"), Qt::LeftButton);
+}
+
+QWidget *openWindowAsReached(const QString &window)
+{
+    if (!Lifecycle::StartUp())
+        return nullptr;
+    QWidget *w = WindowRegistry::ExistingInputWindow();
+    if (window.startsWith("result")) {
+        if (window.endsWith("aries"))
+            askForReading("Amira", 21, "March", 1970);
+        else
+            askForReading("Amira", 5, "January", 1990);
+        settle();
+        w = WindowRegistry::ExistingResultWindow();
+    } else if (window == "about") {
+        QApplication::setActiveWindow(w);
+        WindowRegistry::ShowAboutWindow();
+        w = QApplication::activeModalWidget();
+    } else if (window == "closing") {
+        w->close();
+        settle();
+        w = WindowRegistry::ExistingClosingWindow();
+    }
+    QApplication::setActiveWindow(w);
+    return w;
 }
 
 QStringList notCreamAroundArabicName(QWidget *resultWindow)

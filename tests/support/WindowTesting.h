@@ -50,6 +50,11 @@ void clickLabel(QLabel *label);
 // Types a name, picks a date, and presses "Get My Arabic Astrology Sign" on the input window.
 void askForReading(const QString &name, int day, const QString &month, int year);
 
+// Starts the program and opens one window as the user reaches it: "input" at start-up, "result" after a
+// reading of 5 January 1990 (Capricorn), "result aries" after one of 21 March 1970, "about" over the input
+// window, "closing" after the input window. Null when the program does not start.
+QWidget *openWindowAsReached(const QString &window);
+
 // The places around the Arabic name on the result window, as grabbed, that are not the window's cream
 // (254, 248, 234) exactly, each as "where: r,g,b": the picture's outermost pixels, and the inside of the
 // result frame away from its border and from every control in it. Empty when all of them are cream.

@@ -25,13 +25,6 @@
 
 namespace {
 
-QWidget *clientArea(QWidget *window)
-{
-    if (auto *main = qobject_cast<QMainWindow *>(window))
-        return main->centralWidget();
-    return window;
-}
-
 // Creates the window the way the program does, shown and active.
 QWidget *openWindow(const QString &window)
 {
@@ -218,6 +211,7 @@ private slots:
         QTest::addColumn<QColor>("background");
         QTest::addColumn<QStringList>("menus");
         QTest::addColumn<QStringList>("unavailable"); // menu items the user can neither see nor use
+        QTest::addColumn<QStringList>("overlaps");    // as laid out: the branding offers share one place
         QTest::newRow("input") << "frmMain" << QSize(480, 306) << "txtName"
                                << QStringList{"txtName", "cboMonth", "cboDate",
                                               "cboYear", "cmdNext",  "cmdOpen"}
@@ -226,7 +220,7 @@ private slots:
                                               "&Help: &Online Help, &Visit Us Online, -, "
                                               "&Check for Software Update, -, &About Software",
                                               "&Donate"}
-                               << QStringList{"mnuMakeMoney"};
+                               << QStringList{"mnuMakeMoney"} << QStringList{"lblCobrand over lblFullBrand"};
         QTest::newRow("result") << "frmArabicAstrology" << QSize(653, 404) << "cmdExit"
                                 << QStringList{"cmdExit", "cmdBack", "picArabic", "RTB", "picZodiac"}
                                 << "Zarandel v1.15" << Cream
@@ -234,15 +228,18 @@ private slots:
                                                "&Help: &Online Help, &Visit Us Online, -, "
                                                "Check for Software &Update, -, &About Software",
                                                "&Donate"}
-                                << QStringList{"mnuPrint", "mnuMakeMoney"};
+                                << QStringList{"mnuPrint", "mnuMakeMoney"}
+                                << QStringList{"Frame1 over fraFullBrand", "lblCobrand over lblFullBrand"};
         QTest::newRow("about") << "frmAbout" << QSize(471, 180) << "cmdOK" << QStringList{"cmdOK", "Picture1"}
-                               << "Zarandel v1.15" << Cream << QStringList() << QStringList();
+                               << "Zarandel v1.15" << Cream << QStringList() << QStringList()
+                               << QStringList();
         // The closing window's title is replaced while it loads, before anyone can see it.
         QTest::newRow("closing") << "frmNagScreen2" << QSize(741, 315) << "cmdClose"
                                  << QStringList{"cmdClose",       "Check1",        "picNagscreen2Icon",
                                                 "txtName",        "cmdSubmit",     "txtEmail",
                                                 "txtFriendEmail", "txtFriendName", "txtMessage"}
-                                 << "Zarandel v1.15" << White << QStringList() << QStringList();
+                                 << "Zarandel v1.15" << White << QStringList() << QStringList()
+                                 << QStringList();
     }
 
     void windows()
@@ -255,19 +252,20 @@ private slots:
         QFETCH(QColor, background);
         QFETCH(QStringList, menus);
         QFETCH(QStringList, unavailable);
+        QFETCH(QStringList, overlaps);
 
         if (window == "frmArabicAstrology")
             modArabicAstrology::PresentReading("Sagittarius"); // the tallest Arabic name picture
         QWidget *w = openWindow(window);
         QVERIFY(QTest::qWaitForWindowExposed(w));
 
-        QCOMPARE(clientArea(w)->size(), client);
+        QCOMPARE(clientAreaOf(w)->size(), client);
         QCOMPARE(w->minimumSize(), w->maximumSize());
         QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(w->focusWidget() ? w->focusWidget()->objectName() : QString(), first);
         QCOMPARE(focusChain(w, w->findChild<QWidget *>(first)), tabOrder);
         QCOMPARE(w->windowTitle(), title);
-        QCOMPARE(backgroundOf(clientArea(w)), background);
+        QCOMPARE(backgroundOf(clientAreaOf(w)), background);
 
         const auto *bar = w->findChild<QMenuBar *>();
         QCOMPARE(bar ? menuOutline(bar) : QStringList(), menus);
@@ -277,25 +275,9 @@ private slots:
             QVERIFY2(!item->isEnabled() && !item->isVisible(), qPrintable(name));
         }
 
-        // Every caption that can be seen fits its control.
-        for (QLabel *label : w->findChildren<QLabel *>()) {
-            if (!label->isVisibleTo(w) || label->text().isEmpty())
-                continue;
-            const QRect onClient(label->mapTo(clientArea(w), QPoint(0, 0)), label->size());
-            if (!clientArea(w)->rect().intersects(onClient))
-                continue;
-            label->ensurePolished();
-            const QSize needed = label->wordWrap()
-                                     ? QSize(label->width(), label->heightForWidth(label->width()))
-                                     : label->sizeHint();
-            QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
-                     qPrintable(QStringLiteral("%1 needs %2x%3, has %4x%5")
-                                    .arg(label->objectName())
-                                    .arg(needed.width())
-                                    .arg(needed.height())
-                                    .arg(label->width())
-                                    .arg(label->height())));
-        }
+        const QStringList cut = cutCaptions(w);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+        QCOMPARE(overlappingControls(w), overlaps);
 
         w->grab().save(QStringLiteral("layout-%1.png").arg(window));
     }

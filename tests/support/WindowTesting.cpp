@@ -7,10 +7,15 @@
 #include "ui/frmMain/frmMain.h"
 #include "ui/frmNagScreen2/frmNagScreen2.h"
 
+#include <QAbstractScrollArea>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 void WindowTest::init()
@@ -92,6 +97,86 @@ QWidget *openWindowAsReached(const QString &window)
     }
     QApplication::setActiveWindow(w);
     return w;
+}
+
+namespace {
+
+// Whether the user can see any of the control inside the window's client area.
+bool seenIn(QWidget *window, QWidget *control)
+{
+    const QWidget *client = clientAreaOf(window);
+    const QRect clientOnWindow(client->mapTo(window, QPoint(0, 0)), client->size());
+    return control->isVisibleTo(window) &&
+           clientOnWindow.intersects(QRect(control->mapTo(window, QPoint(0, 0)), control->size()));
+}
+
+} // namespace
+
+QWidget *clientAreaOf(QWidget *window)
+{
+    if (auto *main = qobject_cast<QMainWindow *>(window))
+        return main->centralWidget();
+    return window;
+}
+
+QStringList cutCaptions(QWidget *window)
+{
+    QStringList cut;
+    const auto check = [&](QWidget *control, QSize needed, QSize has) {
+        if (needed.width() > has.width() || needed.height() > has.height())
+            cut << QStringLiteral("%1 needs %2x%3, has %4x%5")
+                       .arg(control->objectName())
+                       .arg(needed.width())
+                       .arg(needed.height())
+                       .arg(has.width())
+                       .arg(has.height());
+    };
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (control->window() != window || !seenIn(window, control))
+            continue;
+        control->ensurePolished();
+        if (auto *label = qobject_cast<QLabel *>(control); label && !label->text().isEmpty()) {
+            check(label,
+                  label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
+                                    : label->sizeHint(),
+                  label->size());
+        } else if (auto *button = qobject_cast<QAbstractButton *>(control);
+                   button && !button->text().isEmpty()) {
+            // The text itself, and the box or the room a check box keeps beside it.
+            const QFontMetrics metrics = button->fontMetrics();
+            const QSize text = metrics.size(Qt::TextShowMnemonic, button->text());
+            const int beside =
+                qobject_cast<QCheckBox *>(button)
+                    ? button->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) +
+                          button->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button)
+                    : 0;
+            check(button, QSize(text.width() + beside, text.height()), button->size());
+        } else if (auto *frame = qobject_cast<QGroupBox *>(control); frame && !frame->title().isEmpty()) {
+            const QSize title = frame->fontMetrics().size(Qt::TextShowMnemonic, frame->title());
+            check(frame, title, frame->size());
+        }
+    }
+    return cut;
+}
+
+QStringList overlappingControls(QWidget *window)
+{
+    QStringList overlapping;
+    QList<QWidget *> containers = window->findChildren<QWidget *>();
+    containers.prepend(window);
+    for (QWidget *container : containers) {
+        if (container->window() != window || qobject_cast<QAbstractScrollArea *>(container))
+            continue;
+        QList<QWidget *> controls;
+        for (QWidget *c : container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (!c->isWindow() && seenIn(window, c) && !qobject_cast<QMenuBar *>(c))
+                controls << c;
+        for (qsizetype i = 0; i < controls.size(); ++i)
+            for (qsizetype j = i + 1; j < controls.size(); ++j)
+                if (controls[i]->geometry().intersects(controls[j]->geometry()))
+                    overlapping << controls[j]->objectName() + " over " + controls[i]->objectName();
+    }
+    return overlapping;
 }
 
 QStringList notCreamAroundArabicName(QWidget *resultWindow)

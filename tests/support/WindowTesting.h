@@ -55,6 +55,16 @@ void askForReading(const QString &name, int day, const QString &month, int year)
 // window, "closing" after the input window. Null when the program does not start.
 QWidget *openWindowAsReached(const QString &window);
 
+// Where a window lays out its controls: a main window's central widget, another window itself.
+QWidget *clientAreaOf(QWidget *window);
+
+// The controls of a window whose caption the user sees cut off, each as "name needs WxH, has WxH": labels
+// (wrapped ones at their width), buttons, check boxes and the titles of frames. Empty when all fit.
+QStringList cutCaptions(QWidget *window);
+
+// Pairs of visible controls of one container that cover part of each other, each as "name over name".
+QStringList overlappingControls(QWidget *window);
+
 // The places around the Arabic name on the result window, as grabbed, that are not the window's cream
 // (254, 248, 234) exactly, each as "where: r,g,b": the picture's outermost pixels, and the inside of the
 // result frame away from its border and from every control in it. Empty when all of them are cream.

@@ -1,7 +1,5 @@
 #include "modHelp.h"
 
-#include <QRegularExpression>
-
 #include "common/Desktop.h"
 #include "common/TextScrambling.h"
 
@@ -13,10 +11,22 @@ namespace {
 // marks and other characters above Latin-1 are left out.
 QString storableDateFormat(const QLocale &locale)
 {
-    QString format = locale.dateFormat(QLocale::ShortFormat);
-    static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
-    format.replace(twoDigitYear, QStringLiteral("yyyy"));
-    format.removeIf([](QChar c) { return c.unicode() > 0xff; });
+    // A run of exactly two y's is a two-digit year. Scanned by hand: a regular expression here would load
+    // the expression engine at every start for this one line.
+    const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
+    QString format;
+    format.reserve(shortFormat.size() + 2);
+    for (qsizetype i = 0; i < shortFormat.size();) {
+        qsizetype run = 1;
+        if (shortFormat[i] == u'y') {
+            while (i + run < shortFormat.size() && shortFormat[i + run] == u'y')
+                ++run;
+            format += run == 2 ? QStringLiteral("yyyy") : shortFormat.mid(i, run);
+        } else if (shortFormat[i].unicode() <= 0xff) {
+            format += shortFormat[i];
+        }
+        i += run;
+    }
     return format;
 }
 

@@ -8,10 +8,40 @@
 #include "ui/frmMain/frmMain.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
 
 #include <cmath>
 
 namespace Lifecycle {
+
+namespace {
+
+// The first hand-over to the result window builds the closing window (it is shown there and hidden again
+// at once), and building it is most of what makes a first reading slower than the next ones: its fonts,
+// its captions fitted. Built instead in the first idle moment after the input window is on the screen,
+// while the user is still typing a name, it is the same window in the same state, built earlier.
+class BuildClosingWindowWhenIdle final : public QObject {
+public:
+    explicit BuildClosingWindowWhenIdle(QWidget *input) : QObject(input) { input->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // A zero timer runs once the paint has reached the screen and nothing else is waiting.
+            QTimer::singleShot(0, QCoreApplication::instance(), [] {
+                if (!WindowRegistry::ShuttingDown())
+                    WindowRegistry::ClosingWindow();
+            });
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 void PrepareApplication()
 {
@@ -38,6 +68,7 @@ bool StartUp()
     modHelp::RemindOfUpdate();
     WindowRegistry::ShowInputWindow();
     CoBrand_Randomize();
+    new BuildClosingWindowWhenIdle(&WindowRegistry::InputWindow());
     return true;
 }
 

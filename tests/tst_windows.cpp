@@ -126,8 +126,24 @@ private slots:
         QCOMPARE(recording->messageTexts(), QStringList{message});
         QCOMPARE(visibleWindows(), QStringList{"frmMain"});
         QVERIFY(!WindowRegistry::ExistingResultWindow());
-        QVERIFY(!WindowRegistry::ExistingClosingWindow());
         QCOMPARE(input->focusWidget() == child(input, "txtName"), focusOnName);
+    }
+
+    // The closing window is built, hidden, in the first idle moment after the input window is painted, so
+    // that the first reading does not wait for it; the hand-over then shows and hides that same window.
+    void closingWindowIsBuiltAheadOfTheFirstReading()
+    {
+        QVERIFY(Lifecycle::StartUp());
+        settle();
+        QPointer<frmNagScreen2> closing = WindowRegistry::ExistingClosingWindow();
+        QVERIFY(closing);
+        QVERIFY(!closing->isVisible());
+        QCOMPARE(visibleWindows(), QStringList{"frmMain"});
+        askForReading("Amira", 21, "March", 1970);
+        settle();
+        QCOMPARE(WindowRegistry::ExistingClosingWindow(), closing.data());
+        QVERIFY(!closing->isVisible());
+        QCOMPARE(visibleWindows(), QStringList{"frmArabicAstrology"});
     }
 
     void readingReplacesTheInputWindow()

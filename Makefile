@@ -12,8 +12,13 @@ VERSION := $(shell grep -m1 -o 'project.zarandel VERSION [0-9.]*' CMakeLists.txt
 INSTALLER := $(WIN_BUILD)/zarandel-$(VERSION)-setup.exe
 PORTABLE := $(WIN_BUILD)/zarandel-$(VERSION)-windows-x64.zip
 OLDER_INSTALLER := $(WIN_BUILD)/older/zarandel-0.9-setup.exe
+WIN_CMAKE_FLAGS ?=
+# The time every package records: the commit's, or, in sources unpacked from a release's tarball, that of
+# its files (which is the commit's too).
+SOURCE_DATE_EPOCH ?= $(shell if [ -e .git ]; then git log -1 --format=%ct; else stat -c %Y CMakeLists.txt; fi)
+export SOURCE_DATE_EPOCH
 
-.PHONY: all deps configure build run test format-check unit e2e asan fuzz fuzz-build package lint-package bench clean \
+.PHONY: all deps configure build run test format-check unit e2e asan fuzz fuzz-build package lint-package bench release reproducible clean \
 	windows-configure windows windows-installer windows-zip windows-older-installer windows-test
 
 all: build
@@ -32,10 +37,11 @@ run: build
 
 # Formatting; unit, window, layout, desktop-file and end-to-end tests; the package checked by lintian; then
 # the same suite under the sanitizers, then a short run of each fuzzer, then the Windows build and its tests
-# under Wine.
+# under Wine, then the check that the packages come out the same wherever and whenever they are built.
 test: format-check unit lint-package asan
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(CI_FUZZ_SECONDS)
 	@$(MAKE) --no-print-directory windows-test
+	@$(MAKE) --no-print-directory reproducible
 
 # Every C++ file of the program, tests, tools, benchmark and fuzzers as clang-format (.clang-format) writes it.
 format-check: deps
@@ -75,7 +81,7 @@ fuzz: fuzz-build
 
 package: build
 	@rm -f $(BUILD)/zarandel_*.deb
-	@cd $(BUILD) && cpack >/dev/null && ls -1 $(CURDIR)/$(BUILD)/zarandel_*.deb
+	@cd $(BUILD) && cpack >/dev/null && ls -1 $(abspath $(BUILD))/zarandel_*.deb
 
 # Any error or warning fails.
 lint-package: package
@@ -83,6 +89,17 @@ lint-package: package
 
 bench: build
 	@bench/run-bench $(BUILD)
+
+# A release: the .deb, the Windows installer and portable zip and the source of the commit, built from
+# scratch out of the commit alone, with their SHA256SUMS, in dist/.
+release:
+	@scripts/install-deps windows
+	@scripts/release $(CURDIR)/dist
+
+# Builds the .deb and the Windows installer twice, in two folders and under two clocks, and compares them.
+reproducible:
+	@scripts/install-deps windows
+	@tests/reproducible/check-reproducible
 
 # Windows, cross-built with MinGW-w64 against a Qt built once from Debian's source into a cache folder
 # outside the tree (scripts/build-qt-windows prints where).
@@ -93,8 +110,8 @@ windows-configure:
 		-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
 		-DZARANDEL_QT_WINDOWS=$$qt -DCMAKE_PREFIX_PATH=$$qt \
 		-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$$(gcc -print-multiarch)/cmake \
-		-DCMAKE_CROSSCOMPILING_EMULATOR="$(CURDIR)/tests/wine/wine-run;$$qt;$(CURDIR)/$(WIN_BUILD)/wine-prefix" \
-		>/dev/null
+		-DCMAKE_CROSSCOMPILING_EMULATOR="$(CURDIR)/tests/wine/wine-run;$$qt;$(abspath $(WIN_BUILD))/wine-prefix" \
+		$(WIN_CMAKE_FLAGS) >/dev/null
 
 # A folder that runs as it is: zarandel.exe, the Qt libraries and plugins it loads, the MinGW runtime.
 windows: windows-configure
@@ -102,7 +119,9 @@ windows: windows-configure
 	@rm -rf $(WIN_BUILD)/Zarandel
 	@cmake --install $(WIN_BUILD) --prefix $(WIN_BUILD)/Zarandel >/dev/null
 	@find $(WIN_BUILD)/Zarandel \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
-	@echo $(CURDIR)/$(WIN_BUILD)/Zarandel
+	@# The installer and the zip keep each file's time: the commit's, not the build's.
+	@find $(WIN_BUILD)/Zarandel -exec touch -h -d @$(SOURCE_DATE_EPOCH) {} +
+	@echo $(abspath $(WIN_BUILD))/Zarandel
 
 windows-installer: windows
 	@packaging/windows/build-installer $(WIN_BUILD)/Zarandel $(VERSION) $(INSTALLER)

@@ -118,6 +118,8 @@ windows: windows-configure
 	@cmake --build $(WIN_BUILD) --target zarandel
 	@rm -rf $(WIN_BUILD)/Zarandel
 	@cmake --install $(WIN_BUILD) --prefix $(WIN_BUILD)/Zarandel >/dev/null
+	@# Qt's DLLs carry the time they were linked in their export table; strip sets every other time stamp.
+	@find $(WIN_BUILD)/Zarandel -name '*.dll' -exec packaging/windows/set-export-time {} +
 	@find $(WIN_BUILD)/Zarandel \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 	@# The installer and the zip keep each file's time: the commit's, not the build's.
 	@find $(WIN_BUILD)/Zarandel -exec touch -h -d @$(SOURCE_DATE_EPOCH) {} +

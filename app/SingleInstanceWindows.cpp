@@ -2,6 +2,8 @@
 // the process ends, however it ends, so a copy that crashed or was ended by force never blocks the next one.
 #include "SingleInstance.h"
 
+#include "NamedMutex.h"
+
 #include <QString>
 #include <vector>
 
@@ -11,19 +13,18 @@
 
 struct SingleInstance::Platform {
     HANDLE mutex = nullptr;
-    HANDLE running = nullptr;
     ~Platform()
     {
-        for (HANDLE handle : {mutex, running})
-            if (handle)
-                CloseHandle(handle);
+        if (mutex)
+            CloseHandle(mutex);
     }
 };
 
 namespace {
 
-// Named in the installer's script too.
-constexpr const wchar_t *RunningMarker = L"Local\\Zarandel-Running";
+// Named in the installer's script too. In the global namespace, so that an installer sees a copy that any
+// signed-in user runs, in any session; creating a mutex there needs no privilege.
+constexpr const wchar_t *RunningMarker = L"Global\\Zarandel-Running";
 
 // The user's SID as text ("S-1-5-21-…"): unlike the user name it cannot contain a backslash and names one
 // account only.
@@ -45,6 +46,21 @@ QString CurrentUserSid()
     }
     CloseHandle(token);
     return sid;
+}
+
+// The running marker: every user's copy and every installer, elevated or not, may wait on it (and so see
+// that it exists); nobody but its creator may do more.
+void HoldRunningMarker()
+{
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:(A;;0x00100000;;;WD)", SDDL_REVISION_1,
+                                                              &descriptor, nullptr))
+        return;
+    SECURITY_ATTRIBUTES attributes{sizeof attributes, descriptor, FALSE};
+    // Never closed: the system closes it when the process has ended, and so only once the program's
+    // files are no longer in use. An installer that waits for it never replaces a file still loaded.
+    CreateOrOpenMutex(RunningMarker, &attributes);
+    LocalFree(descriptor);
 }
 
 QString SystemMessage(DWORD error)
@@ -88,32 +104,25 @@ SingleInstance::Outcome SingleInstance::claim()
         return Outcome::Unavailable;
     }
 
-    // Creating a named object is atomic: of copies started at the same instant exactly one creates it.
-    HANDLE mutex = CreateMutexW(nullptr, FALSE, reinterpret_cast<LPCWSTR>(name.utf16()));
-    const DWORD error = GetLastError();
-    if (!mutex) {
-        // The name lives in this user's session: an object there that this process may not open was made by
-        // this user's own copy started elevated (from the installer, say), whose default security shuts
-        // out a process that is not. That is another copy. It may have ended in between, leaving nothing.
-        if (error == ERROR_ACCESS_DENIED) {
-            HANDLE held = OpenMutexW(SYNCHRONIZE, FALSE, reinterpret_cast<LPCWSTR>(name.utf16()));
-            const DWORD opened = held ? ERROR_SUCCESS : GetLastError();
-            if (held)
-                CloseHandle(held);
-            if (opened == ERROR_SUCCESS || opened == ERROR_ACCESS_DENIED)
-                return Outcome::HeldByAnotherCopy;
-        }
-        failureReason_ = QStringLiteral("the lock %1 cannot be created: %2").arg(name, SystemMessage(error));
-        return Outcome::Unavailable;
-    }
-    if (error == ERROR_ALREADY_EXISTS) {
-        CloseHandle(mutex);
+    // Creating a named object is atomic: of copies started at the same instant exactly one creates it. The
+    // name lives in this user's session: an object there that this process may not open was made by this
+    // user's own copy started elevated (from the installer, say), whose default security shuts out a
+    // process that is not. That is another copy.
+    const NamedMutex claimed = CreateOrOpenMutex(reinterpret_cast<LPCWSTR>(name.utf16()), nullptr);
+    if (claimed.existed) {
+        if (claimed.handle)
+            CloseHandle(claimed.handle);
         return Outcome::HeldByAnotherCopy;
     }
-    platform_->mutex = mutex;
-    // The installer and the uninstaller look for a copy of any user of this session, whose SID they cannot
-    // know: the user's copy also holds a name without it while it runs.
+    if (!claimed.handle) {
+        failureReason_ =
+            QStringLiteral("the lock %1 cannot be created: %2").arg(name, SystemMessage(claimed.error));
+        return Outcome::Unavailable;
+    }
+    platform_->mutex = claimed.handle;
+    // The installer and the uninstaller look for a copy of any user, whose SID they cannot know: the
+    // user's copy also holds a name without it while it runs.
     if (place_.isEmpty())
-        platform_->running = CreateMutexW(nullptr, FALSE, RunningMarker);
+        HoldRunningMarker();
     return Outcome::Claimed;
 }

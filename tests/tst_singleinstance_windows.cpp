@@ -1,4 +1,5 @@
 // The one-copy lock on Windows: a named kernel object that only a running copy holds.
+#include "app/NamedMutex.h"
 #include "app/SingleInstance.h"
 
 #include <QApplication>
@@ -41,6 +42,53 @@ int hold(const QString &place, const QString &startEvent)
     std::fflush(stdout);
     Sleep(60000);
     return 0;
+}
+
+// A copy of the program as it really runs: the user's own lock and the running marker; then, on "release"
+// on its input, its lock object is destroyed, as at the end of the program, and it says so and stays.
+int holdUntilReleased()
+{
+    auto instance = std::make_unique<SingleInstance>();
+    std::fputc(letter(instance->claim()), stdout);
+    std::fflush(stdout);
+    char line[16] = {};
+    std::fgets(line, sizeof line, stdin);
+    instance.reset();
+    std::fputc('X', stdout);
+    std::fflush(stdout);
+    Sleep(60000);
+    return 0;
+}
+
+// What the system calls answer, in order, for the table of create-or-open cases.
+struct ScriptedAnswer {
+    bool handle = false;
+    DWORD error = ERROR_SUCCESS;
+};
+QList<ScriptedAnswer> scripted;
+QStringList called;
+const HANDLE FakeHandle = reinterpret_cast<HANDLE>(0x1234);
+
+HANDLE answer(const char *call)
+{
+    called << QLatin1String(call);
+    const ScriptedAnswer next =
+        scripted.isEmpty() ? ScriptedAnswer{false, ERROR_GEN_FAILURE} : scripted.takeFirst();
+    SetLastError(next.error);
+    return next.handle ? FakeHandle : nullptr;
+}
+
+// The running marker of the program, named in the installer's script too.
+constexpr const wchar_t *RunningMarker = L"Global\\Zarandel-Running";
+
+bool markerOpens(DWORD access, DWORD *error = nullptr)
+{
+    HANDLE marker = OpenMutexW(access, FALSE, RunningMarker);
+    if (error)
+        *error = marker ? ERROR_SUCCESS : GetLastError();
+    if (marker)
+        CloseHandle(marker);
+    return marker != nullptr;
 }
 
 // A copy started elevated: its mutex carries a security descriptor that lets no other process of the user
@@ -140,6 +188,75 @@ private slots:
         QCOMPARE(seen.count('H'), 5);
     }
 
+    // Between the system's create and open calls another process may come and go; every order of events
+    // ends in a lock held, a copy seen, or a reason.
+    void createOrOpen_data()
+    {
+        using Answers = QList<ScriptedAnswer>;
+        QTest::addColumn<Answers>("answers");
+        QTest::addColumn<QString>("calls");
+        QTest::addColumn<bool>("handle");
+        QTest::addColumn<bool>("existed");
+        QTest::newRow("new") << Answers{{true, ERROR_SUCCESS}} << "create" << true << false;
+        QTest::newRow("held, and opened whole")
+            << Answers{{true, ERROR_ALREADY_EXISTS}} << "create" << true << true;
+        QTest::newRow("held by an elevated copy, waited on")
+            << Answers{{false, ERROR_ACCESS_DENIED}, {true, ERROR_SUCCESS}} << "create open" << true << true;
+        QTest::newRow("held by a copy that shuts everyone out")
+            << Answers{{false, ERROR_ACCESS_DENIED}, {false, ERROR_ACCESS_DENIED}} << "create open" << false
+            << true;
+        // The elevated holder ended between the two calls: the name is free, and taken on the second try.
+        QTest::newRow("holder gone in between")
+            << Answers{{false, ERROR_ACCESS_DENIED}, {false, ERROR_FILE_NOT_FOUND}, {true, ERROR_SUCCESS}}
+            << "create open create" << true << false;
+        QTest::newRow("gone in between, and held again by the time of the second try")
+            << Answers{{false, ERROR_ACCESS_DENIED},
+                       {false, ERROR_FILE_NOT_FOUND},
+                       {true, ERROR_ALREADY_EXISTS}}
+            << "create open create" << true << true;
+        QTest::newRow("a name the system refuses")
+            << Answers{{false, ERROR_BAD_PATHNAME}} << "create" << false << false;
+    }
+
+    void createOrOpen()
+    {
+        QFETCH(QList<ScriptedAnswer>, answers);
+        QFETCH(QString, calls);
+        QFETCH(bool, handle);
+        QFETCH(bool, existed);
+        scripted = answers;
+        called.clear();
+        const NamedMutexCalls fake{[](SECURITY_ATTRIBUTES *, const wchar_t *) { return answer("create"); },
+                                   [](const wchar_t *) { return answer("open"); }};
+        const NamedMutex mutex = CreateOrOpenMutex(L"Local\\zarandel-scripted", nullptr, fake);
+        QCOMPARE(called.join(QLatin1Char(' ')), calls);
+        QCOMPARE(mutex.handle != nullptr, handle);
+        QCOMPARE(mutex.existed, existed);
+    }
+
+    // The marker an installer looks for: any process may wait on it, as installers and copies of other
+    // users do, but none may take it over; it is there from the claim until the process ends, even after
+    // the program has let go of its lock, while its files are still loaded.
+    void runningMarkerLastsAsLongAsTheProcess()
+    {
+        QVERIFY2(!markerOpens(SYNCHRONIZE), "a marker exists before the test starts a copy");
+        QProcess copy;
+        copy.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold-until-released")});
+        QVERIFY(copy.waitForReadyRead(30000));
+        QCOMPARE(copy.read(1), QByteArray("C"));
+        QVERIFY(markerOpens(SYNCHRONIZE));
+        DWORD error = ERROR_SUCCESS;
+        QVERIFY2(!markerOpens(MUTEX_ALL_ACCESS, &error) && error == ERROR_ACCESS_DENIED,
+                 "another process could take the marker over");
+        copy.write("release\n");
+        QVERIFY(copy.waitForReadyRead(30000));
+        QCOMPARE(copy.read(1), QByteArray("X"));
+        QVERIFY2(markerOpens(SYNCHRONIZE), "the marker went with the lock, before the process ended");
+        copy.kill();
+        QVERIFY(copy.waitForFinished(30000));
+        QVERIFY2(!markerOpens(SYNCHRONIZE), "the marker outlived the process");
+    }
+
     // One lock per user, named by the account's SID.
     void defaultPlaceNamesTheUser()
     {
@@ -160,6 +277,8 @@ private slots:
 
 int main(int argc, char *argv[])
 {
+    if (argc >= 2 && qstrcmp(argv[1], "--hold-until-released") == 0)
+        return holdUntilReleased();
     if (argc >= 3 && qstrcmp(argv[1], "--hold-denied") == 0)
         return holdDenied(QString::fromLocal8Bit(argv[2]));
     if (argc >= 3 && qstrcmp(argv[1], "--hold") == 0)

@@ -119,47 +119,6 @@ Function ${UN}FullFolder
     Exch $0
 FunctionEnd
 
-; Pushes 1 if the file is an uninstaller of Zarandel (its version resource names the product and the
-; publisher, as every version's does), else 0.
-Function ${UN}IsOurUninstaller
-    Exch $0
-    Push $1
-    Push $2
-    Push $3
-    Push $4
-    Push $5
-    StrCpy $5 0
-    System::Call 'version::GetFileVersionInfoSizeW(w r0, p 0) i .r1'
-    ${If} $1 > 0
-        System::Alloc $1
-        Pop $2
-        System::Call 'version::GetFileVersionInfoW(w r0, i 0, i r1, p r2) i .r3'
-        ${If} $3 <> 0
-            System::Call 'version::VerQueryValueW(p r2, w "\StringFileInfo\040904b0\ProductName", *p .r3, *i .r4) i .r1'
-            ${If} $1 <> 0
-                System::Call '*$3(&w${NSIS_MAX_STRLEN} .r4)'
-                ${If} $4 S== "${PRODUCT}"
-                    System::Call 'version::VerQueryValueW(p r2, w "\StringFileInfo\040904b0\CompanyName", *p .r3, *i .r4) i .r1'
-                    ${If} $1 <> 0
-                        System::Call '*$3(&w${NSIS_MAX_STRLEN} .r4)'
-                        ${If} $4 S== "${PUBLISHER}"
-                            StrCpy $5 1
-                        ${EndIf}
-                    ${EndIf}
-                ${EndIf}
-            ${EndIf}
-        ${EndIf}
-        System::Free $2
-    ${EndIf}
-    StrCpy $0 $5
-    Pop $5
-    Pop $4
-    Pop $3
-    Pop $2
-    Pop $1
-    Exch $0
-FunctionEnd
-
 ; Pushes 1 if a named object of that name exists, else 0. One that may not be opened exists too: it was
 ; made by a process this one may not look into (an elevated one, or a copy from before the marker let
 ; everyone see it).
@@ -227,6 +186,47 @@ FunctionEnd
 !macroend
 !insertmacro SHARED_FUNCTIONS ""
 !insertmacro SHARED_FUNCTIONS "un."
+
+; Pushes 1 if the file is an uninstaller of Zarandel (its version resource names the product and the
+; publisher, as every version's does), else 0.
+Function IsOurUninstaller
+    Exch $0
+    Push $1
+    Push $2
+    Push $3
+    Push $4
+    Push $5
+    StrCpy $5 0
+    System::Call 'version::GetFileVersionInfoSizeW(w r0, p 0) i .r1'
+    ${If} $1 > 0
+        System::Alloc $1
+        Pop $2
+        System::Call 'version::GetFileVersionInfoW(w r0, i 0, i r1, p r2) i .r3'
+        ${If} $3 <> 0
+            System::Call 'version::VerQueryValueW(p r2, w "\StringFileInfo\040904b0\ProductName", *p .r3, *i .r4) i .r1'
+            ${If} $1 <> 0
+                System::Call '*$3(&w${NSIS_MAX_STRLEN} .r4)'
+                ${If} $4 S== "${PRODUCT}"
+                    System::Call 'version::VerQueryValueW(p r2, w "\StringFileInfo\040904b0\CompanyName", *p .r3, *i .r4) i .r1'
+                    ${If} $1 <> 0
+                        System::Call '*$3(&w${NSIS_MAX_STRLEN} .r4)'
+                        ${If} $4 S== "${PUBLISHER}"
+                            StrCpy $5 1
+                        ${EndIf}
+                    ${EndIf}
+                ${EndIf}
+            ${EndIf}
+        ${EndIf}
+        System::Free $2
+    ${EndIf}
+    StrCpy $0 $5
+    Pop $5
+    Pop $4
+    Pop $3
+    Pop $2
+    Pop $1
+    Exch $0
+FunctionEnd
 
 Function .onInit
     SetRegView 64

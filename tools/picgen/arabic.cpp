@@ -1,4 +1,4 @@
-// The sign names in Arabic script: brown on cream, all at one size, centred by their ink.
+// The sign names in Arabic script: brown on cream, all at one size and on one baseline.
 #include "picgen.h"
 
 #include <QFont>
@@ -7,15 +7,16 @@
 #include <QPainterPath>
 #include <QRawFont>
 #include <QTextLayout>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace picgen {
 namespace {
 
-constexpr double kMargin = 2.0;
 // Shaped at a large size so the outlines are exact; the path is scaled down afterwards.
 constexpr int kShapingPixelSize = 200;
 
@@ -183,39 +184,40 @@ void drawDots(QPainter &p, std::vector<QPointF> dots, int density)
             if (std::abs(dots[i].x() - dots[j].x()) < pitch && std::abs(dots[i].y() - dots[j].y()) < pitch)
                 dots[i].setY(dots[j].y() - (dots[i].y() < dots[j].y() ? pitch : -pitch));
     for (const QPointF &dot : dots) {
+        const QRectF square(dot - QPointF(size / 2, size / 2), QSizeF(size, size));
         if (density == 1) {
-            // Round, so that each of the four pixels is a little lighter than full ink: a square of
-            // full ink looks heavier than the antialiased strokes beside it.
-            p.drawEllipse(dot, 1.0, 1.0);
+            // Rounded well into its corners, so that each of the four pixels is nine tenths ink: a round
+            // dot reads faint beside the strokes, a square of full ink heavier than they are.
+            p.drawRoundedRect(square, 0.7, 0.7);
         } else {
             // Its corners just softened: the pixels in between are whole.
-            const QRectF square(dot - QPointF(size / 2, size / 2), QSizeF(size, size));
             p.drawRoundedRect(square, 0.25 * size, 0.25 * size);
         }
     }
 }
 
 // The hamza drawn pixel by pixel for 100 %, where the font's outline, five or six pixels across,
-// fills in to a blot: the head open to the right above the stroke that runs down to the left into the
-// tail. One digit a pixel, its ink in ninths; rows from the top.
+// fills in to a blot: the head open to the right, its foot the stroke that runs out to the right, and
+// below it the tail down to the left. Mostly full ink: drawn lighter it read as a small ʿayn. One digit
+// a pixel, its ink in ninths; rows from the top.
 struct PixelHamza {
     int width, height;
     const char *rows;
 };
 constexpr PixelHamza kHamzaLarge{6, 7,
-                                 "000597"
-                                 "008600"
-                                 "009300"
-                                 "004996"
-                                 "079300"
-                                 "693000"
-                                 "599985"};
+                                 "007940"
+                                 "089300"
+                                 "096000"
+                                 "599998"
+                                 "089500"
+                                 "495000"
+                                 "860000"};
 constexpr PixelHamza kHamzaSmall{4, 5,
-                                 "0079"
-                                 "0930"
-                                 "0397"
-                                 "8900"
-                                 "4996"};
+                                 "0790"
+                                 "9600"
+                                 "9999"
+                                 "0960"
+                                 "8700"};
 
 void drawHamza(QPainter &p, const QPainterPath &hamza, int density)
 {
@@ -236,39 +238,29 @@ void drawHamza(QPainter &p, const QPainterPath &hamza, int density)
         }
 }
 
-// One scale for all twelve names, so that the script has the same size everywhere: the largest at
-// which every name fits its own picture with the margin. The 26-pixel-high pictures decide it.
-double commonScale(const Fonts &fonts)
-{
-    double scale = std::numeric_limits<double>::max();
-    for (const Sign &sign : signs()) {
-        const QRectF ink = shapedName(sign, fonts).ink();
-        const QSizeF room = QSizeF(sign.arabicSize) - QSizeF(2 * kMargin, 2 * kMargin);
-        scale = std::min({scale, room.width() / ink.width(), room.height() / ink.height()});
-    }
-    return scale;
-}
+// Where a name is set: the scale from the font's units to pixels at 100 %, and the baseline in pixels
+// from the top of the picture.
+struct Placement {
+    double scale;
+    int baseline;
+};
 
-} // namespace
-
-QImage renderArabicName(const Sign &sign, const Fonts &fonts, int density)
+// Drawn at the given density, centred across its picture with the alef's right edge on a whole pixel:
+// the alef then comes out the same, pixel for pixel, in all twelve names.
+QImage drawName(const Sign &sign, const ShapedName &shaped, double alef, Placement at, int density)
 {
-    static const double scale = commonScale(fonts);
-    const QSize size = sign.arabicSize * density;
-    const ShapedName shaped = shapedName(sign, fonts);
     const QRectF ink = shaped.ink();
-
-    // Centred by its ink; the baseline on a whole device pixel keeps the joining strokes sharp.
-    const double s = scale * density;
-    const double left = (size.width() - ink.width() * s) / 2 - ink.left() * s;
-    const double baseline = std::round((size.height() - ink.height() * s) / 2 - ink.top() * s);
+    const double right = std::round((sign.arabicSize.width() + ink.width() * at.scale) / 2);
+    const double left = (right - ink.right() * at.scale) * density;
+    const double baseline = at.baseline * density;
+    const double s = at.scale * density;
     QTransform t;
     t.translate(left, baseline);
     t.scale(s, s);
     const ShapedName placed{t.map(shaped.letters), t.map(shaped.hamza)};
-    const NameParts parts = takeApart(placed, baseline, alefHeight(fonts) * s, 3.0 * density);
+    const NameParts parts = takeApart(placed, baseline, alef * s, 3.0 * density);
 
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(sign.arabicSize * density, QImage::Format_RGB32);
     image.fill(kCream);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -280,6 +272,61 @@ QImage renderArabicName(const Sign &sign, const Fonts &fonts, int density)
         drawHamza(p, hamza, density);
     p.end();
     return image;
+}
+
+// Whether the two outermost rings of pixels are all cream. The outermost must be, so that the picture's
+// edge cannot be told from the window; ink in the next one rings through the JPEG into it.
+bool clearEdge(const QImage &image)
+{
+    constexpr int kDepth = 2;
+    const QRgb cream = kCream.rgb();
+    const QRect inside = image.rect().adjusted(kDepth, kDepth, -kDepth, -kDepth);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!inside.contains(x, y) && image.pixel(x, y) != cream)
+                return false;
+    return true;
+}
+
+// One size and one baseline for all twelve names. The picture keeps its top left corner in the window
+// while its size changes from sign to sign, so only a baseline at the same height in every picture keeps
+// the name from jumping between readings. The size is the largest at which the alef is a whole number
+// of pixels and every name, on some common baseline, clears the edge of its own picture at both
+// densities; the baseline is the middle one of those that do.
+Placement commonPlacement(const Fonts &fonts)
+{
+    std::vector<ShapedName> shaped;
+    for (const Sign &sign : signs())
+        shaped.push_back(shapedName(sign, fonts));
+    const double alef = alefHeight(fonts);
+    int lowest = std::numeric_limits<int>::max();
+    for (const Sign &sign : signs())
+        lowest = std::min(lowest, sign.arabicSize.height());
+
+    for (int alefPixels = lowest; alefPixels > lowest / 3; --alefPixels) {
+        const double scale = alefPixels / alef;
+        std::vector<int> fitting;
+        for (int baseline = alefPixels; baseline < lowest; ++baseline) {
+            bool fits = true;
+            for (size_t i = 0; i < signs().size() && fits; ++i)
+                for (const int density : kDensities)
+                    fits =
+                        fits && clearEdge(drawName(signs()[i], shaped[i], alef, {scale, baseline}, density));
+            if (fits)
+                fitting.push_back(baseline);
+        }
+        if (!fitting.empty())
+            return {scale, fitting[fitting.size() / 2]};
+    }
+    throw Failure(QStringLiteral("the Arabic names fit their pictures at no size"));
+}
+
+} // namespace
+
+QImage renderArabicName(const Sign &sign, const Fonts &fonts, int density)
+{
+    static const Placement placement = commonPlacement(fonts);
+    return drawName(sign, shapedName(sign, fonts), alefHeight(fonts), placement, density);
 }
 
 } // namespace picgen

@@ -30,6 +30,11 @@ constexpr double kFrameClearance = 9;
 constexpr double kBottomClearance = 16;
 constexpr double kMedallionStarClearance = 14;
 constexpr double kMedallionLineClearance = 5;
+// Where a line of the figure stops short of a star, beyond the star's core: as a rule, and at the
+// closest, for a line that would otherwise show less than the shortest length.
+constexpr double kLineGap = 2.2;
+constexpr double kLineClosest = 0.8;
+constexpr double kLineShortest = 4;
 
 double radians(double degrees)
 {
@@ -332,12 +337,18 @@ void paintFigure(QPainter &p, const Sign &sign, const Palette &pal, const Figure
         const QPointF from = layout.stars[a], to = layout.stars[b];
         const QPointF d = to - from;
         const double length = std::hypot(d.x(), d.y());
-        const double gapA = starRadius(stars[a].magnitude) + 2.2, gapB = starRadius(stars[b].magnitude) + 2.2;
+        // A short line stops less short, down to just clear of the stars, so that a small asterism
+        // keeps its lines. An arrow runs right up to the star that is its point.
+        const double coreA = starRadius(stars[a].magnitude), coreB = starRadius(stars[b].magnitude);
+        const double spare = std::clamp((length - coreA - coreB - 2 * kLineClosest - kLineShortest) / 2, 0.0,
+                                        kLineGap - kLineClosest);
+        const double gapA = coreA + kLineClosest + spare;
+        const double gapB = arrowHead ? coreB : coreB + kLineClosest + spare;
         if (length <= gapA + gapB + 1)
             continue;
         const QPointF unit = d / length;
         if (arrowHead) {
-            // Two barbs behind the point, where the line stops short of the star.
+            // Two barbs behind the point.
             const QPointF tip = to - unit * gapB, normal(-unit.y(), unit.x());
             const double barb = 6;
             p.drawLine(tip, tip - unit * barb * 0.9 + normal * barb * 0.5);

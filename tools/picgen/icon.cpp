@@ -1,16 +1,17 @@
 // The program icon: a brass astrolabe, the instrument of the old astronomers who named the stars.
 //
 // What tells it from a coin, a watch or a planet: the suspension ring on a broad throne above the disc,
-// the dark plate, and over the plate the rete, brass lace of an outer ring, the ecliptic ring set off
-// the centre and pointers to bright stars. Each size is drawn on its own, with less detail as it gets
-// smaller, so that the small ones stay sharp rather than being shrunk from the large one:
-// - 64 pixels and up: degree marks on the rim, the lines engraved on the plate, five star pointers and
-//   the rule, slim and pointed, across the plate;
-// - 32 and 48: four or eight notches on the rim instead of degree marks, which would turn into a
-//   checker pattern; three pointers; no rule, which across the rete's ring would read as a planet's
-//   ring or the bar of a "no entry" sign;
-// - 16: drawn pixel by pixel: ring, throne, rim, plate and the ecliptic ring (the doubled drawing is
-//   the small one's, without the outer ring and pointers).
+// the dark plate, over the plate the rete, brass lace of an outer ring, the ecliptic ring set off the
+// centre and pointers to bright stars, and over the rete the rule, a sighting bar with a vane standing
+// at each end. Each size is drawn on its own, with less detail as it gets smaller, so that the small
+// ones stay sharp rather than being shrunk from the large one:
+// - 64 pixels and up: degree marks on the rim, the lines engraved on the plate, the rete's outer ring
+//   and five star pointers, and the rule;
+// - 32 and 48: drawn bold, ring, throne, rim, plate, the ecliptic ring alone and the rule, nothing
+//   finer: notches on the rim made a compass of it, and pointers between the arcs a pinwheel. At 100 %
+//   the rule is set on whole pixels, or its slant would smear into a grey staircase;
+// - 16: drawn pixel by pixel: ring, throne, rim, plate and the ecliptic ring; a rule across its six
+//   pixels of plate would cut the ring to pieces (the doubled drawing is a bold one without the rule).
 #include "picgen.h"
 
 #include <QLinearGradient>
@@ -34,6 +35,9 @@ const QColor kBrassEdge(110, 66, 16);
 const QColor kPlateCentre(40, 50, 112);
 const QColor kPlateEdge(14, 16, 44);
 const QColor kEngraving(150, 170, 230);
+
+// The rule's slant, in degrees clockwise from the east-west line.
+constexpr double kRuleAngle = -50;
 
 // The 16-pixel icon, one letter a pixel: k outline, l b d light, middle and deep brass, q and p the
 // plate lit and in shadow, r the rete's brass on the plate.
@@ -102,6 +106,51 @@ QPainterPath blade(QPointF base, QPointF tip, double halfWidth)
     return path;
 }
 
+// The rule as a sighting bar (alidade): a straight bar through the centre, square at both ends, with a
+// vane standing across it near each end, which seen from the front is a short crossbar. Nothing about
+// it is pointed and no pin marks its middle, so it cannot pass for a compass needle.
+struct Alidade {
+    double halfLength, halfWidth; // of the bar
+    double vaneFrom, vaneTo;      // where each vane stands, from the centre
+    double vaneHalfWidth;
+};
+
+QPainterPath alidade(QPointF centre, double degrees, const Alidade &a)
+{
+    QPainterPath shape;
+    shape.addRect(QRectF(-a.halfLength, -a.halfWidth, 2 * a.halfLength, 2 * a.halfWidth));
+    for (const double from : {a.vaneFrom, -a.vaneTo}) {
+        QPainterPath vane;
+        vane.addRect(QRectF(from, -a.vaneHalfWidth, a.vaneTo - a.vaneFrom, 2 * a.vaneHalfWidth));
+        shape = shape.united(vane);
+    }
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.rotate(degrees);
+    return t.map(shape.simplified());
+}
+
+// Fills `path` (in pixels) with hard edges: a pixel the shape covers at least half of in `solid`, one
+// it covers a third of in `partial`, any other not at all.
+void fillOnPixels(QImage &image, const QPainterPath &path, const QColor &solid, const QColor &partial)
+{
+    QImage coverage(image.size(), QImage::Format_Alpha8);
+    coverage.fill(0);
+    QPainter p(&coverage);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(path, Qt::black);
+    p.end();
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *line = coverage.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] >= 128)
+                image.setPixelColor(x, y, solid);
+            else if (line[x] >= 85)
+                image.setPixelColor(x, y, partial);
+        }
+    }
+}
+
 } // namespace
 
 QImage renderIcon(int size, int density)
@@ -109,7 +158,8 @@ QImage renderIcon(int size, int density)
     if (size == 16 && density == 1)
         return sixteen();
     const bool tiny = size < 24;
-    const bool small = size < 64;
+    const bool bold = size < 64;
+    const bool withRule = !tiny;
 
     const double s = size;
     QImage image(size * density, size * density, QImage::Format_ARGB32_Premultiplied);
@@ -120,10 +170,10 @@ QImage renderIcon(int size, int density)
     const double edge = pixels(s / 40, density); // dark outline around the brass
 
     // Geometry: the disc stands on the bottom edge, the ring touches the top one, the throne joins them.
-    // The smaller the icon, the larger the ring and throne, which tell the instrument from a coin.
-    const double discRadius = std::round(s * (tiny ? 0.375 : small ? 0.365 : 0.39) * density) / density;
+    // The bold icons have the larger ring and throne, which tell the instrument from a coin.
+    const double discRadius = std::round(s * (bold ? 0.375 : 0.39) * density) / density;
     const QPointF centre(s / 2, s - discRadius - edge);
-    const double rimWidth = pixels(s * (tiny ? 0.125 : small ? 0.1 : 0.085), density);
+    const double rimWidth = pixels(s * (tiny ? 0.125 : bold ? 0.09 : 0.085), density);
     const double plateRadius = discRadius - rimWidth;
 
     QLinearGradient brass(QPointF(s * 0.2, s * 0.1), QPointF(s * 0.8, s * 0.95));
@@ -132,12 +182,12 @@ QImage renderIcon(int size, int density)
     const QPen outline(kBrassEdge, edge, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 
     // Ring and throne, one outline with the disc so that no seam shows between them.
-    const double ringRadius = s * (tiny ? 0.125 : small ? 0.095 : 0.07);
-    const double ringWidth = pixels(s * (tiny ? 0.0625 : small ? 0.055 : 0.035), density);
+    const double ringRadius = s * (bold ? 0.125 : 0.07);
+    const double ringWidth = pixels(s * (bold ? 0.0625 : 0.035), density);
     const QPointF ringCentre(s / 2, ringRadius + ringWidth / 2 + edge);
-    const double throneTop = ringCentre.y() + ringRadius * (small ? 0.4 : 0.3);
-    const double half = s * (tiny ? 0.19 : small ? 0.24 : 0.2);
-    const double foot = centre.y() - discRadius * (small ? 0.55 : 0.65);
+    const double throneTop = ringCentre.y() + ringRadius * (bold ? 0.4 : 0.3);
+    const double half = s * (bold ? 0.19 : 0.2);
+    const double foot = centre.y() - discRadius * (bold ? 0.55 : 0.65);
     QPainterPath throne;
     throne.moveTo(s / 2 - half, foot);
     throne.cubicTo(QPointF(s / 2 - half * 0.9, throneTop + s * 0.04), QPointF(s / 2 - half * 0.45, throneTop),
@@ -158,22 +208,14 @@ QImage renderIcon(int size, int density)
     p.setPen(outline);
     p.setBrush(brass);
     p.drawPath(body);
-    if (!small) {
+    if (!bold) {
         // A pierced hole in the throne, as on the real instrument.
         p.setBrush(kBrassEdge);
         p.setPen(Qt::NoPen);
         const double hole = s * 0.022;
         p.drawEllipse(QPointF(s / 2, (throneTop + centre.y() - discRadius) / 2), hole, hole);
-    }
 
-    // Marks on the rim: a few notches on the small icons; from 64 pixels degree marks every 10 degrees,
-    // longer every 30, and every 5 from 128 pixels.
-    if (small) {
-        p.setPen(QPen(kBrassEdge, pixels(s / 40, density), Qt::SolidLine, Qt::FlatCap));
-        for (int degrees = 0; degrees < 360; degrees += size >= 48 ? 45 : 90)
-            p.drawLine(polar(centre, plateRadius, degrees),
-                       polar(centre, plateRadius + rimWidth * 0.55, degrees));
-    } else {
+        // Degree marks on the rim every 10 degrees, longer every 30, and every 5 from 128 pixels.
         p.setPen(QPen(kBrassEdge, pixels(s / 128, density), Qt::SolidLine, Qt::FlatCap));
         for (int degrees = 0; degrees < 360; degrees += size >= 128 ? 5 : 10) {
             const double length =
@@ -193,7 +235,7 @@ QImage renderIcon(int size, int density)
     // Engraved on the plate, from 64 pixels: the horizon and circles of altitude, crowding towards the
     // zenith, the meridian and the east-west line.
     p.setBrush(Qt::NoBrush);
-    if (!small) {
+    if (!bold) {
         p.save();
         QPainterPath inside;
         inside.addEllipse(centre, plateRadius - edge / 2, plateRadius - edge / 2);
@@ -210,48 +252,63 @@ QImage renderIcon(int size, int density)
     }
 
     // The rete: the ecliptic ring, set off the centre towards the upper left (turned that way, not
-    // straight up, it makes no face with the pin); its outer ring; the star pointers.
-    const double ring = pixels(s * (tiny ? 0.0625 : small ? 0.032 : 0.028), density);
-    const double ecliptic = plateRadius * (tiny ? 0.7 : 0.58);
+    // straight up, it makes no face); from 64 pixels also its outer ring and the star pointers.
+    const double ring = pixels(s * (bold ? 0.0625 : 0.028), density);
+    const double ecliptic = plateRadius * (tiny ? 0.7 : bold ? 0.6 : 0.58);
+    const QPointF eclipticCentre = polar(centre, plateRadius * (tiny ? 0.25 : bold ? 0.3 : 0.36), -120);
     p.setPen(QPen(QBrush(brass), ring));
-    p.drawEllipse(polar(centre, plateRadius * (tiny ? 0.25 : 0.36), -120), ecliptic, ecliptic);
-    if (!tiny) {
-        const double outer = small ? 0.86 : 0.92;
-        p.setPen(QPen(QBrush(brass), small ? ring : ring * 0.7));
+    p.drawEllipse(eclipticCentre, ecliptic, ecliptic);
+    if (!bold) {
+        const double outer = 0.92;
+        p.setPen(QPen(QBrush(brass), ring * 0.7));
         p.drawEllipse(centre, plateRadius * outer, plateRadius * outer);
 
         p.setPen(Qt::NoPen);
         p.setBrush(brass);
         using Pointer = std::tuple<double, double, double>; // angle, from and to, in plate radii
-        const std::vector<Pointer> pointers =
-            small ? std::vector<Pointer>{{20.0, outer, 0.35}, {105.0, outer, 0.4}, {190.0, outer, 0.45}}
-                  : std::vector<Pointer>{{200.0, outer, 0.7},
-                                         {320.0, outer, 0.72},
-                                         {20.0, outer, 0.74},
-                                         {110.0, outer, 0.7},
-                                         {250.0, 0.3, 0.12}};
+        const std::vector<Pointer> pointers = {
+            {200.0, outer, 0.7}, {270.0, outer, 0.72}, {20.0, outer, 0.74},
+            {95.0, outer, 0.7},  {250.0, 0.3, 0.12},
+        };
         for (const auto &[angle, from, to] : pointers)
             p.drawPath(blade(polar(centre, plateRadius * from, angle),
-                             polar(centre, plateRadius * to, angle + 8), s * (small ? 0.045 : 0.014)));
+                             polar(centre, plateRadius * to, angle + 8), s * 0.014));
+    }
 
-        p.setPen(QPen(kBrassEdge, edge * 0.6));
-        if (!small) {
-            // The rule: slim, pointed at both ends.
-            const double ruleAngle = -35;
-            const QPointF along = polar(QPointF(0, 0), plateRadius * 0.96, ruleAngle);
-            const QPointF across = polar(QPointF(0, 0), s * 0.025, ruleAngle + 90);
-            QPainterPath rule;
-            rule.moveTo(centre - along);
-            rule.lineTo(centre - across);
-            rule.lineTo(centre + along);
-            rule.lineTo(centre + across);
-            rule.closeSubpath();
-            p.drawPath(rule);
+    // The rule, over the rete, slanting across the ecliptic ring off its centre: through the centre,
+    // ring and bar would make a "no entry" sign. At 100 % the bold one is set on whole pixels, where it
+    // crosses the ring with a dark line on either side to keep the two apart.
+    const Alidade a =
+        bold ? Alidade{plateRadius * 0.86, s * 0.02, plateRadius * 0.72, plateRadius * 0.86, s * 0.075}
+             : Alidade{plateRadius * 0.97, s * 0.018, plateRadius * 0.74, plateRadius * 0.84, s * 0.045};
+    const QPainterPath rule = alidade(centre, kRuleAngle, a);
+    const bool onPixels = bold && density == 1;
+    if (withRule && !onPixels) {
+        p.setPen(QPen(kBrassEdge, bold ? edge : edge * 0.6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(brass);
+        p.drawPath(rule);
+        if (size >= 128) {
+            // The sight hole in each vane.
+            p.setPen(Qt::NoPen);
+            p.setBrush(kBrassEdge);
+            const double hole = a.halfWidth * 0.7;
+            for (const double degrees : {kRuleAngle, kRuleAngle + 180})
+                p.drawEllipse(polar(centre, (a.vaneFrom + a.vaneTo) / 2, degrees), hole, hole);
         }
-        const double pin = s * (small ? 0.035 : 0.03);
-        p.drawEllipse(centre, pin, pin);
     }
     p.end();
+    if (withRule && onPixels) {
+        QPainterPathStroker around;
+        around.setWidth(1.2 * edge);
+        around.setJoinStyle(Qt::MiterJoin);
+        QPainterPathStroker band;
+        band.setWidth(ring);
+        QPainterPath eclipticRing;
+        eclipticRing.addEllipse(eclipticCentre, ecliptic, ecliptic);
+        fillOnPixels(image, around.createStroke(rule).intersected(band.createStroke(eclipticRing)),
+                     kBrassEdge, kBrassEdge);
+        fillOnPixels(image, rule, kBrass, kBrassDeep);
+    }
     image.setDevicePixelRatio(1); // the files carry pixels only; the program sets the ratio
     return image;
 }

@@ -292,8 +292,10 @@ Constellation sagittarius()
 {
     // Al-Qaws, the bow, drawn first: the bow bent through Kaus Borealis, Kaus Media and Kaus Australis,
     // its string pulled back to phi, and the arrow from there through Kaus Media to its head at Alnasl,
-    // aimed west at the scorpion. The archer who holds it (Nunki, Ascella and the stars round them) is
-    // fainter, so that the bow and the arrow are what the eye finds first.
+    // aimed west at the scorpion, Alnasl (gamma) its point. The archer who holds it (Nunki, Ascella and
+    // the stars round them) is fainter, so that the bow and the arrow are what the eye finds first; so
+    // are the bottom of the Teapot and of its spout (Ascella and Alnasl to Kaus Australis), which close
+    // the figure most people find there.
     return {
         {
             {"Kaus Australis", ra(18, 24, 10.3), south(34, 23, 5), 1.85},
@@ -326,6 +328,9 @@ Constellation sagittarius()
             {"Nunki", "tau Sgr"},
             {"tau Sgr", "Ascella"},
             {"Ascella", "phi Sgr"},
+            // the bottom of the Teapot and of its spout
+            {"Ascella", "Kaus Australis"},
+            {"Kaus Australis", "Alnasl"},
         },
         {},
         {{"Kaus Borealis", "Kaus Media", "Kaus Australis"}}, // the bow
@@ -391,7 +396,7 @@ Constellation aquarius()
             {"Albali", "Sadalsuud"},
             {"Sadalsuud", "Sadalmelik"},
             {"Sadalmelik", "Sadachbia"},
-            // the Water Jar
+            // the Water Jar, a small Y forking at zeta
             {"Sadachbia", "zeta Aqr"},
             {"zeta Aqr", "eta Aqr"},
             {"zeta Aqr", "Seat"},

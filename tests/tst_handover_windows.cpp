@@ -75,6 +75,8 @@ class HandOverTest : public WindowTest {
 private slots:
     void initTestCase()
     {
+        // At 100 %, whatever scaling an earlier test left in the shared prefix.
+        QCOMPARE(qApp->devicePixelRatio(), 1.0);
         hook = SetWindowsHookExW(WH_CALLWNDPROC, RecordShowing, nullptr, GetCurrentThreadId());
         QVERIFY(hook);
     }

@@ -287,7 +287,7 @@ private slots:
     }
 
     // What counts as a cut caption: the room the style leaves a caption inside its button or frame, not the
-    // control's whole size. Each control is sized to its raw text plus some room.
+    // control's whole size. Each control is sized to its raw text, one line of its font high, plus some room.
     void cutCaptionsByTheStyle_data()
     {
         QTest::addColumn<QString>("kind");
@@ -326,7 +326,8 @@ private slots:
         if (own)
             control->setStyle(own.get());
         control->ensurePolished();
-        const QSize text = control->fontMetrics().size(Qt::TextShowMnemonic, captionOf(control));
+        const QFontMetrics metrics = control->fontMetrics();
+        const QSize text(metrics.size(Qt::TextShowMnemonic, captionOf(control)).width(), metrics.height());
         control->setGeometry(QRect(QPoint(10, 10), text + room));
         const QStringList found = cutCaptions(&window);
         QVERIFY2(found.isEmpty() != cut, qPrintable(found.join(QStringLiteral("; "))));

@@ -182,7 +182,10 @@ QStringList cutCaptions(QWidget *window)
             }
             const QRect title =
                 frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-            check(frame, frame->fontMetrics().size(Qt::TextShowMnemonic, frame->title()),
+            // One line of the font high, as the styles lay a title out: the text's own height may round up
+            // to a pixel more.
+            const QFontMetrics metrics = frame->fontMetrics();
+            check(frame, QSize(metrics.size(Qt::TextShowMnemonic, frame->title()).width(), metrics.height()),
                   title.intersected(frame->rect()).size());
         }
     }

@@ -166,7 +166,7 @@ QStringList cutCaptions(QWidget *window)
             check(button, text, button->style()->subElementRect(contents, &option, button).size());
         } else if (auto *frame = qobject_cast<QGroupBox *>(control); frame && !frame->title().isEmpty()) {
             // The title's place as the style lays it out, as QGroupBox describes itself to the style; the
-            // part of it outside the frame is not drawn.
+            // frame shows none of it beyond its own edges.
             QStyleOptionGroupBox option;
             option.initFrom(frame);
             option.text = frame->title();

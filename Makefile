@@ -140,8 +140,9 @@ windows-older-installer: windows
 	@packaging/windows/build-installer $(WIN_BUILD)/older/folder 0.9 $(OLDER_INSTALLER) >/dev/null
 
 # The unit, window and layout tests under Wine, then the installer, the installed program and the portable
-# copy end to end.
+# copy end to end (which also runs it under a German locale: the only target that needs one).
 windows-test: windows-installer windows-zip windows-older-installer
+	@scripts/install-deps windows-test
 	@cmake --build $(WIN_BUILD)
 	@cd $(WIN_BUILD) && ctest --output-on-failure
 	@tests/wine/run-wine-e2e $(INSTALLER) $(WIN_BUILD)/e2e $(PORTABLE) $(OLDER_INSTALLER)

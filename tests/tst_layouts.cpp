@@ -12,6 +12,7 @@
 #include "ui/frmMain/frmMain.h"
 #include "ui/frmNagScreen2/frmNagScreen2.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHash>
@@ -20,8 +21,11 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTextEdit>
+
+#include <memory>
 
 namespace {
 
@@ -280,6 +284,53 @@ private slots:
         QCOMPARE(overlappingControls(w), overlaps);
 
         w->grab().save(QStringLiteral("layout-%1.png").arg(window));
+    }
+
+    // What counts as a cut caption: the room the style leaves a caption inside its button or frame, not the
+    // control's whole size. Each control is sized to its raw text, one line of its font high, plus some room.
+    void cutCaptionsByTheStyle_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("style"); // empty: the application's
+        QTest::addColumn<QSize>("room");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("button, raw text only") << "button" << QString() << QSize(0, 0) << true;
+        QTest::newRow("button, room to spare") << "button" << QString() << QSize(30, 12) << false;
+        QTest::newRow("check box, raw text only") << "check box" << QString() << QSize(0, 0) << true;
+        QTest::newRow("check box, room to spare") << "check box" << QString() << QSize(30, 12) << false;
+        QTest::newRow("frame, raw text only") << "frame" << QString() << QSize(0, 0) << true;
+        QTest::newRow("frame, room to spare") << "frame" << QString() << QSize(30, 12) << false;
+        // A style that starts the title 8 pixels into the frame.
+        QTest::newRow("frame, title past the margin") << "frame"
+                                                      << "Windows" << QSize(4, 12) << true;
+    }
+
+    void cutCaptionsByTheStyle()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, style);
+        QFETCH(QSize, room);
+        QFETCH(bool, cut);
+        // Outlives the window, whose control draws with it.
+        const std::unique_ptr<QStyle> own(style.isEmpty() ? nullptr : QStyleFactory::create(style));
+        QWidget window;
+        window.resize(400, 200);
+        QWidget *control = nullptr;
+        if (kind == "button")
+            control = new QPushButton(QStringLiteral("Refer A Friend &Now"), &window);
+        else if (kind == "check box")
+            control = new QCheckBox(QStringLiteral("Refer A Friend &Now"), &window);
+        else
+            control = new QGroupBox(QStringLiteral("Personal Details"), &window);
+        control->setObjectName(kind);
+        if (own)
+            control->setStyle(own.get());
+        control->ensurePolished();
+        const QFontMetrics metrics = control->fontMetrics();
+        const QSize text(metrics.size(Qt::TextShowMnemonic, captionOf(control)).width(), metrics.height());
+        control->setGeometry(QRect(QPoint(10, 10), text + room));
+        const QStringList found = cutCaptions(&window);
+        QVERIFY2(found.isEmpty() != cut, qPrintable(found.join(QStringLiteral("; "))));
     }
 
     // Every control of the four layouts as the window is created: kind, container, caption, place and size,

@@ -33,11 +33,17 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QSize>("client"); // as laid out, before scaling
         QTest::addColumn<QStringList>("overlaps");
-        QTest::newRow("input") << "input" << QSize(480, 306) << QStringList{"lblCobrand over lblFullBrand"};
+        // Captions the system's style clips at every scaling: the layout's Refer button is 19 pixels high,
+        // and the themed style's padding leaves its line of text 11 of the 13 it needs. Its capitals still
+        // fit; the ends of descenders would not.
+        QTest::addColumn<QStringList>("clipped");
+        QTest::newRow("input") << "input" << QSize(480, 306) << QStringList{"lblCobrand over lblFullBrand"}
+                               << QStringList();
         QTest::newRow("result") << "result aries" << QSize(653, 404)
-                                << QStringList{"Frame1 over fraFullBrand", "lblCobrand over lblFullBrand"};
-        QTest::newRow("about") << "about" << QSize(471, 180) << QStringList();
-        QTest::newRow("closing") << "closing" << QSize(741, 315) << QStringList();
+                                << QStringList{"Frame1 over fraFullBrand", "lblCobrand over lblFullBrand"}
+                                << QStringList();
+        QTest::newRow("about") << "about" << QSize(471, 180) << QStringList() << QStringList();
+        QTest::newRow("closing") << "closing" << QSize(741, 315) << QStringList() << QStringList{"cmdSubmit"};
     }
 
     void windows()
@@ -45,6 +51,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QSize, client);
         QFETCH(QStringList, overlaps);
+        QFETCH(QStringList, clipped);
         QWidget *w = openWindowAsReached(window);
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -62,7 +69,10 @@ private slots:
                                 .arg(scaled.height())));
 
         const QStringList cut = cutCaptions(w);
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+        QStringList names;
+        for (const QString &control : cut)
+            names << control.section(QLatin1Char(' '), 0, 0);
+        QVERIFY2(names == clipped, qPrintable(cut.join(QStringLiteral("; "))));
         QCOMPARE(overlappingControls(w), overlaps);
 
         const QImage shot = w->grab().toImage();

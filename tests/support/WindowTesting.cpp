@@ -8,7 +8,6 @@
 #include "ui/frmNagScreen2/frmNagScreen2.h"
 
 #include <QAbstractScrollArea>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -16,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 
 void WindowTest::init()
@@ -142,18 +142,51 @@ QStringList cutCaptions(QWidget *window)
                   label->size());
         } else if (auto *button = qobject_cast<QAbstractButton *>(control);
                    button && !button->text().isEmpty()) {
-            // The text itself, and the box or the room a check box keeps beside it.
-            const QFontMetrics metrics = button->fontMetrics();
-            const QSize text = metrics.size(Qt::TextShowMnemonic, button->text());
-            const int beside =
-                qobject_cast<QCheckBox *>(button)
-                    ? button->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) +
-                          button->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button)
-                    : 0;
-            check(button, QSize(text.width() + beside, text.height()), button->size());
+            // The text against the room the style leaves it inside its frame, padding and box.
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            QStyle::SubElement contents = QStyle::SE_CheckBoxContents;
+            if (auto *push = qobject_cast<QPushButton *>(button)) {
+                contents = QStyle::SE_PushButtonContents;
+                if (push->isFlat())
+                    option.features |= QStyleOptionButton::Flat;
+                if (push->menu())
+                    option.features |= QStyleOptionButton::HasMenu;
+                if (push->autoDefault())
+                    option.features |= QStyleOptionButton::AutoDefaultButton;
+                if (push->isDefault())
+                    option.features |= QStyleOptionButton::DefaultButton;
+                if (!push->isFlat())
+                    option.state |= QStyle::State_Raised;
+            }
+            QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+            if (!button->icon().isNull()) // drawn before the text, 4 pixels from it
+                text.rwidth() += button->iconSize().width() + 4;
+            check(button, text, button->style()->subElementRect(contents, &option, button).size());
         } else if (auto *frame = qobject_cast<QGroupBox *>(control); frame && !frame->title().isEmpty()) {
-            const QSize title = frame->fontMetrics().size(Qt::TextShowMnemonic, frame->title());
-            check(frame, title, frame->size());
+            // The title's place as the style lays it out, as QGroupBox describes itself to the style; the
+            // frame shows none of it beyond its own edges.
+            QStyleOptionGroupBox option;
+            option.initFrom(frame);
+            option.text = frame->title();
+            option.lineWidth = 1;
+            option.midLineWidth = 0;
+            option.textAlignment = frame->alignment();
+            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            if (frame->isFlat())
+                option.features |= QStyleOptionFrame::Flat;
+            if (frame->isCheckable()) {
+                option.subControls |= QStyle::SC_GroupBoxCheckBox;
+                option.state |= frame->isChecked() ? QStyle::State_On : QStyle::State_Off;
+            }
+            const QRect title =
+                frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+            // One line of the font high, as the styles lay a title out: the text's own height may round up
+            // to a pixel more.
+            const QFontMetrics metrics = frame->fontMetrics();
+            check(frame, QSize(metrics.size(Qt::TextShowMnemonic, frame->title()).width(), metrics.height()),
+                  title.intersected(frame->rect()).size());
         }
     }
     return cut;

@@ -59,7 +59,8 @@ QWidget *openWindowAsReached(const QString &window);
 QWidget *clientAreaOf(QWidget *window);
 
 // The controls of a window whose caption the user sees cut off, each as "name needs WxH, has WxH": labels
-// (wrapped ones at their width), buttons, check boxes and the titles of frames. Empty when all fit.
+// (wrapped ones at their width), and the captions of buttons, check boxes and frames against the room their
+// style leaves them (inside a button's frame and padding, a frame's title place). Empty when all fit.
 QStringList cutCaptions(QWidget *window);
 
 // Pairs of visible controls of one container that cover part of each other, each as "name over name".

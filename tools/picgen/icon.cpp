@@ -289,7 +289,7 @@ QImage renderIcon(int size, int density)
 
     // The rete: the ecliptic ring, set off the centre towards the upper left (turned that way, not
     // straight up, it makes no face); from 64 pixels also its outer ring and the star pointers.
-    const double ring = pixels(s * (tiny ? 0.0625 : bold ? 0.07 : 0.028), density);
+    const double ring = pixels(s * (tiny ? 0.0625 : bold ? 0.085 : 0.028), density);
     const double ecliptic = plateRadius * (tiny ? 0.62 : bold ? 0.44 : 0.58);
     const QPointF eclipticCentre = polar(centre,
                                          plateRadius * (tiny   ? 0.35

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace picgen {
@@ -131,6 +132,8 @@ struct NameParts {
     QPainterPath letters;
     std::vector<QPointF> dots;        // centres; one entry a dot
     std::vector<QPainterPath> hamzas; // on its own or above a letter
+    std::vector<QRectF> counters;     // the holes in the letters, as a meem's or a waw's loop
+    std::vector<QPainterPath> heads;  // small closed shapes in the letters, as a meem's head
 };
 
 // At this size the font's dots are three pixels across and its pairs of dots touch, as a pen draws
@@ -153,6 +156,10 @@ NameParts takeApart(const ShapedName &name, double baseline, double alef, double
         } else if (outer && box.bottom() < baseline - 0.9 * alef && box.height() < 0.5 * alef) {
             parts.hamzas.push_back(contour); // above an alef
         } else {
+            if (!outer && box.height() < 0.3 * alef)
+                parts.counters.push_back(box);
+            if (outer && box.width() < 0.5 * alef && box.height() < 0.5 * alef && box.height() > 0.3 * alef)
+                parts.heads.push_back(contour);
             parts.letters.addPath(contour);
         }
     }
@@ -165,7 +172,7 @@ NameParts takeApart(const ShapedName &name, double baseline, double alef, double
 // Each dot covers two by two pixels at 100 % and four by four at 200 %, on whole device pixels, with
 // a clear gap of one pixel (two) to its neighbours: at either density it reads as a dot, never as a
 // grey smudge or, beside another, as a dash.
-void drawDots(QPainter &p, std::vector<QPointF> dots, int density)
+void drawDots(QPainter &p, std::vector<QPointF> dots, const QPainterPath &letters, int density)
 {
     const double size = 2.0 * density;
     const double pitch = 3.0 * density;
@@ -183,6 +190,40 @@ void drawDots(QPainter &p, std::vector<QPointF> dots, int density)
         for (size_t j = 0; j < i; ++j)
             if (std::abs(dots[i].x() - dots[j].x()) < pitch && std::abs(dots[i].y() - dots[j].y()) < pitch)
                 dots[i].setY(dots[j].y() - (dots[i].y() < dots[j].y() ? pitch : -pitch));
+    // The dots of one letter, the two or three together, keep a clear pixel from the strokes: the
+    // group moves sideways by whole pixels, the least it must. Touching a stroke a dot merges into it
+    // (three over the tha then read as two, and the word as another).
+    std::vector<bool> placed(dots.size(), false);
+    for (size_t first = 0; first < dots.size(); ++first) {
+        if (placed[first])
+            continue;
+        std::vector<size_t> group = {first};
+        placed[first] = true;
+        for (size_t g = 0; g < group.size(); ++g)
+            for (size_t i = 0; i < dots.size(); ++i) {
+                const QPointF d = dots[i] - dots[group[g]];
+                if (!placed[i] && std::abs(d.x()) < 2 * pitch && std::abs(d.y()) < 2 * pitch) {
+                    placed[i] = true;
+                    group.push_back(i);
+                }
+            }
+        const auto clear = [&](double shift) {
+            for (const size_t i : group) {
+                const QPointF at = dots[i] + QPointF(shift, 0);
+                const double reach = size / 2 + 0.9 * density;
+                if (letters.intersects(QRectF(at - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach))))
+                    return false;
+            }
+            return true;
+        };
+        for (const double shift : {0.0, -1.0, 1.0, -2.0, 2.0}) {
+            if (clear(shift * density)) {
+                for (const size_t i : group)
+                    dots[i] += QPointF(shift * density, 0);
+                break;
+            }
+        }
+    }
     for (const QPointF &dot : dots) {
         const QRectF square(dot - QPointF(size / 2, size / 2), QSizeF(size, size));
         if (density == 1) {
@@ -267,9 +308,42 @@ QImage drawName(const Sign &sign, const ShapedName &shaped, double alef, Placeme
     p.setPen(Qt::NoPen);
     p.setBrush(kBrown);
     p.drawPath(parts.letters);
-    drawDots(p, parts.dots, density);
+    drawDots(p, parts.dots, parts.letters, density);
     for (const QPainterPath &hamza : parts.hamzas)
         drawHamza(p, hamza, density);
+    if (density == 1) {
+        // At 100 % a loop of a meem or a waw is a pixel or two across and fills in; the pixel at its
+        // middle is kept clear, so that the loop stays open rather than a blob.
+        for (const QRectF &counter : parts.counters)
+            if (counter.width() >= 0.8 && counter.height() >= 0.8)
+                p.fillRect(QRectF(std::floor(counter.center().x()), std::floor(counter.center().y()), 1, 1),
+                           kCream);
+        // A meem's head with no hole in the outline at all is a solid blob at this size: the pixel of
+        // the head most closely surrounded by ink, on at least three sides, is lightened, which opens it.
+        for (const QPainterPath &head : parts.heads) {
+            const QRectF box = head.boundingRect();
+            std::optional<QPoint> best;
+            int most = 2;
+            double nearest = std::numeric_limits<double>::max();
+            for (int y = int(box.top()); y <= int(box.bottom()); ++y)
+                for (int x = int(box.left()); x <= int(box.right()); ++x) {
+                    if (!head.contains(QPointF(x + 0.5, y + 0.5)))
+                        continue;
+                    int around = 0;
+                    for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+                        around += parts.letters.contains(QPointF(x + step.x() + 0.5, y + step.y() + 0.5));
+                    const QPointF d = QPointF(x + 0.5, y + 0.5) - box.center();
+                    const double distance = std::hypot(d.x(), d.y());
+                    if (around > most || (around == most && best && distance < nearest)) {
+                        most = around;
+                        nearest = distance;
+                        best = QPoint(x, y);
+                    }
+                }
+            if (best)
+                p.fillRect(QRect(*best, QSize(1, 1)), withAlpha(kCream, 200));
+        }
+    }
     p.end();
     return image;
 }

@@ -66,6 +66,7 @@ struct Figure {
     std::vector<QPointF> stars; // projected, in degrees
     std::vector<Line> lines;
     std::vector<std::pair<QPointF, double>> clusters; // projected centre and radius in degrees
+    std::vector<bool> fine;                           // by star: drawn finer, see paintFigure
     QRectF bounds;
 };
 
@@ -145,6 +146,9 @@ Figure projectFigure(const Sign &sign)
                               .arg(sign.key, from, to));
         line->bend = bend;
     }
+    f.fine.assign(f.stars.size(), false);
+    for (const char *name : c.fineStars)
+        f.fine[starIndex(name)] = true;
     for (const Cluster &cl : c.clusters)
         f.clusters.emplace_back(project(cl.raHours, cl.decDegrees, ra0, dec0), cl.radiusDegrees);
 
@@ -329,9 +333,25 @@ void paintFigure(QPainter &p, const Sign &sign, const Palette &pal, const Figure
                      std::max(radius * layout.pixelsPerDegree, 6.0), 0xbeef + std::uint32_t(i));
     }
 
+    // A small asterism drawn like the rest would be a blur: its stars (f.fine) get a smaller core and
+    // halo, sized by the shortest line from each, and the lines between them are drawn over the halos.
+    std::vector<double> core, shortest(stars.size(), std::numeric_limits<double>::max());
+    for (const Line &line : f.lines) {
+        const QPointF d = layout.stars[line.to] - layout.stars[line.from];
+        const double length = std::hypot(d.x(), d.y());
+        for (const int i : {line.from, line.to})
+            shortest[i] = std::min(shortest[i], length);
+    }
+    const auto crowded = [&](int i) { return f.fine[i]; };
+    for (size_t i = 0; i < stars.size(); ++i) {
+        const double r = starRadius(stars[i].magnitude);
+        core.push_back(crowded(int(i)) ? std::min(r, std::max(1.2, shortest[i] * 0.2)) : r);
+    }
+
     // Lines stop short of the stars, as on a printed chart; the lines that carry the shape are the
     // brighter ones.
-    for (const auto &[a, b, faint, bend, arrowHead, bold] : f.lines) {
+    const auto drawLine = [&](const Line &line) {
+        const auto &[a, b, faint, bend, arrowHead, bold] = line;
         p.setPen(QPen(withAlpha(pal.line, faint ? 105 : (bold ? 235 : 200)),
                       faint ? 0.75 : (bold ? 1.8 : 1.2), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         const QPointF from = layout.stars[a], to = layout.stars[b];
@@ -339,13 +359,13 @@ void paintFigure(QPainter &p, const Sign &sign, const Palette &pal, const Figure
         const double length = std::hypot(d.x(), d.y());
         // A short line stops less short, down to just clear of the stars, so that a small asterism
         // keeps its lines. An arrow runs right up to the star that is its point.
-        const double coreA = starRadius(stars[a].magnitude), coreB = starRadius(stars[b].magnitude);
+        const double coreA = core[a], coreB = core[b];
         const double spare = std::clamp((length - coreA - coreB - 2 * kLineClosest - kLineShortest) / 2, 0.0,
                                         kLineGap - kLineClosest);
         const double gapA = coreA + kLineClosest + spare;
         const double gapB = arrowHead ? coreB : coreB + kLineClosest + spare;
         if (length <= gapA + gapB + 1)
-            continue;
+            return;
         const QPointF unit = d / length;
         if (arrowHead) {
             // Two barbs behind the point.
@@ -356,7 +376,7 @@ void paintFigure(QPainter &p, const Sign &sign, const Palette &pal, const Figure
         }
         if (bend == 0) {
             p.drawLine(from + unit * gapA, to - unit * gapB);
-            continue;
+            return;
         }
         // An arc, cut short of both stars like the straight lines.
         QPolygonF arc;
@@ -366,23 +386,32 @@ void paintFigure(QPainter &p, const Sign &sign, const Palette &pal, const Figure
                 arc << at;
         }
         p.drawPolyline(arc);
-    }
+    };
+    const auto overHalos = [&](const Line &line) { return crowded(line.from) && crowded(line.to); };
+    for (const Line &line : f.lines)
+        if (!overHalos(line))
+            drawLine(line);
 
     p.setPen(Qt::NoPen);
     for (size_t i = 0; i < stars.size(); ++i) {
         const QPointF at = layout.stars[i];
         const double r = starRadius(stars[i].magnitude);
-        const double g = r * 3.6 + 2;
+        // A crowded star's halo reaches a third of the way to its neighbour and is fainter.
+        const double g = crowded(int(i)) ? std::min(r * 3.6 + 2, shortest[i] / 3) : r * 3.6 + 2;
         QRadialGradient halo(at, g);
-        halo.setColorAt(0, withAlpha(pal.starGlow, 150));
+        halo.setColorAt(0, withAlpha(pal.starGlow, crowded(int(i)) ? 110 : 150));
         halo.setColorAt(0.35, withAlpha(pal.starGlow, 50));
         halo.setColorAt(1, withAlpha(pal.starGlow, 0));
         p.setBrush(halo);
         p.drawEllipse(at, g, g);
     }
+    for (const Line &line : f.lines)
+        if (overHalos(line))
+            drawLine(line);
+    p.setPen(Qt::NoPen);
     for (size_t i = 0; i < stars.size(); ++i) {
         const QPointF at = layout.stars[i];
-        const double r = starRadius(stars[i].magnitude);
+        const double r = core[i];
         // The brightest stars get a faint four-point sparkle.
         if (stars[i].magnitude < 2.2) {
             const double arm = r * 3.4;
@@ -396,11 +425,11 @@ void paintFigure(QPainter &p, const Sign &sign, const Palette &pal, const Figure
             }
             p.setPen(Qt::NoPen);
         }
-        QRadialGradient core(at, r);
-        core.setColorAt(0, QColor(255, 255, 255));
-        core.setColorAt(0.55, pal.star);
-        core.setColorAt(1, withAlpha(pal.star, 150));
-        p.setBrush(core);
+        QRadialGradient glow(at, r);
+        glow.setColorAt(0, QColor(255, 255, 255));
+        glow.setColorAt(0.55, pal.star);
+        glow.setColorAt(1, withAlpha(pal.star, 150));
+        p.setBrush(glow);
         p.drawEllipse(at, r, r);
     }
 }

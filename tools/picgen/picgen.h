@@ -53,6 +53,8 @@ struct Constellation {
     std::vector<std::tuple<const char *, const char *, const char *>> arcs = {};
     // Stars a line of the figure ends at in an arrowhead, the star its point.
     std::vector<const char *> arrowHeads = {};
+    // Stars of an asterism too small for the usual halos: drawn finer, their lines over the halos.
+    std::vector<const char *> fineStars = {};
 };
 
 struct Sign {

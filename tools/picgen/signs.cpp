@@ -291,11 +291,11 @@ Constellation scorpio()
 Constellation sagittarius()
 {
     // Al-Qaws, the bow, drawn first: the bow bent through Kaus Borealis, Kaus Media and Kaus Australis,
-    // its string pulled back to phi, and the arrow from there through Kaus Media to its head at Alnasl,
-    // aimed west at the scorpion, Alnasl (gamma) its point. The archer who holds it (Nunki, Ascella and
-    // the stars round them) is fainter, so that the bow and the arrow are what the eye finds first; so
-    // are the bottom of the Teapot and of its spout (Ascella and Alnasl to Kaus Australis), which close
-    // the figure most people find there.
+    // and the arrow laid on it at Kaus Media, aimed west at the scorpion, straight to its point at
+    // Alnasl (gamma). The arrow starts at the bow: carried back to phi it would bend at Kaus Media. The
+    // rest is the Teapot most people find there, fainter: the lid (Kaus Borealis, phi, Kaus Media), the
+    // body, the handle (Nunki, tau, Ascella) and the bottom of the spout (Kaus Australis to Alnasl), and
+    // the archer's head above the handle (xi2, omicron and pi, that is Albaldah).
     return {
         {
             {"Kaus Australis", ra(18, 24, 10.3), south(34, 23, 5), 1.85},
@@ -312,15 +312,14 @@ Constellation sagittarius()
         },
         {
             // the arrow
-            {"phi Sgr", "Kaus Media"},
             {"Kaus Media", "Alnasl"},
         },
         {},
         {
-            // the string, drawn back to the arrow's end
+            // the lid
             {"Kaus Borealis", "phi Sgr"},
-            {"Kaus Australis", "phi Sgr"},
-            // the archer: the arm that draws, the shoulders and head, the body
+            {"phi Sgr", "Kaus Media"},
+            // the handle, and the arm and head of the archer
             {"phi Sgr", "Nunki"},
             {"Nunki", "xi2 Sgr"},
             {"xi2 Sgr", "omicron Sgr"},
@@ -412,6 +411,11 @@ Constellation aquarius()
             {"Skat", "88 Aqr"},
         },
         {},
+        {},
+        {},
+        {},
+        {},
+        {"zeta Aqr", "Sadachbia", "eta Aqr", "Seat"},
     };
 }
 

@@ -121,6 +121,8 @@ windows: windows-configure
 	@# Qt's DLLs carry the time they were linked in their export table; strip sets every other time stamp.
 	@find $(WIN_BUILD)/Zarandel -name '*.dll' -exec packaging/windows/set-export-time {} +
 	@find $(WIN_BUILD)/Zarandel \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
+	@# A signed release signs the program (or attaches its signature) before the installer and the zip take it.
+	@if [ -n "$${ZARANDEL_AUTHENTICODE:-}" ]; then packaging/windows/authenticode $(WIN_BUILD)/Zarandel/zarandel.exe zarandel.exe; fi
 	@# The installer and the zip keep each file's time: the commit's, not the build's.
 	@find $(WIN_BUILD)/Zarandel -exec touch -h -d @$(SOURCE_DATE_EPOCH) {} +
 	@echo $(abspath $(WIN_BUILD))/Zarandel

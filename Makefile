@@ -92,9 +92,13 @@ bench: build
 
 # A release: the .deb, the Windows installer and portable zip and the source of the commit, built from
 # scratch out of the commit alone, with their SHA256SUMS, in dist/.
+# Signed with SIGN_KEY and SIGN_CERT (or SIGN_PKCS12), SIGN_PASS_FILE, SIGN_TIMESTAMP, GPG_KEY; or with the
+# signatures of a published release attached, SIGNATURES (scripts/release).
 release:
 	@scripts/install-deps windows
-	@scripts/release $(CURDIR)/dist
+	@SIGN_KEY="$(SIGN_KEY)" SIGN_CERT="$(SIGN_CERT)" SIGN_PKCS12="$(SIGN_PKCS12)" SIGN_PASS_FILE="$(SIGN_PASS_FILE)" \
+		SIGN_TIMESTAMP="$(SIGN_TIMESTAMP)" SIGNATURES="$(SIGNATURES)" GPG_KEY="$(GPG_KEY)" \
+		scripts/release $(CURDIR)/dist
 
 # Builds the .deb and the Windows installer twice, in two folders and under two clocks, and compares them.
 reproducible:

@@ -109,7 +109,7 @@ reproducible:
 # outside the tree (scripts/build-qt-windows prints where).
 windows-configure:
 	@scripts/install-deps windows
-	@qt=$$(scripts/build-qt-windows | tail -1) && \
+	@qt=$$(scripts/build-qt-windows) && qt=$$(echo "$$qt" | tail -1) && \
 	cmake -S . -B $(WIN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARANDEL_BENCH=OFF \
 		-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
 		-DZARANDEL_QT_WINDOWS=$$qt -DCMAKE_PREFIX_PATH=$$qt \

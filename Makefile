@@ -92,9 +92,13 @@ bench: build
 
 # A release: the .deb, the Windows installer and portable zip and the source of the commit, built from
 # scratch out of the commit alone, with their SHA256SUMS, in dist/.
+# Signed with SIGN_KEY and SIGN_CERT (or SIGN_PKCS12), SIGN_PASS_FILE, SIGN_TIMESTAMP, GPG_KEY; or with the
+# signatures of a published release attached, SIGNATURES (scripts/release).
 release:
 	@scripts/install-deps windows
-	@scripts/release $(CURDIR)/dist
+	@SIGN_KEY="$(SIGN_KEY)" SIGN_CERT="$(SIGN_CERT)" SIGN_PKCS12="$(SIGN_PKCS12)" SIGN_PASS_FILE="$(SIGN_PASS_FILE)" \
+		SIGN_TIMESTAMP="$(SIGN_TIMESTAMP)" SIGNATURES="$(SIGNATURES)" GPG_KEY="$(GPG_KEY)" \
+		scripts/release $(CURDIR)/dist
 
 # Builds the .deb and the Windows installer twice, in two folders and under two clocks, and compares them.
 reproducible:
@@ -105,7 +109,7 @@ reproducible:
 # outside the tree (scripts/build-qt-windows prints where).
 windows-configure:
 	@scripts/install-deps windows
-	@qt=$$(scripts/build-qt-windows | tail -1) && \
+	@qt=$$(scripts/build-qt-windows) && qt=$$(echo "$$qt" | tail -1) && \
 	cmake -S . -B $(WIN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARANDEL_BENCH=OFF \
 		-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
 		-DZARANDEL_QT_WINDOWS=$$qt -DCMAKE_PREFIX_PATH=$$qt \
@@ -121,6 +125,8 @@ windows: windows-configure
 	@# Qt's DLLs carry the time they were linked in their export table; strip sets every other time stamp.
 	@find $(WIN_BUILD)/Zarandel -name '*.dll' -exec packaging/windows/set-export-time {} +
 	@find $(WIN_BUILD)/Zarandel \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
+	@# A signed release signs the program (or attaches its signature) before the installer and the zip take it.
+	@if [ -n "$${ZARANDEL_AUTHENTICODE:-}" ]; then packaging/windows/authenticode $(WIN_BUILD)/Zarandel/zarandel.exe zarandel.exe; fi
 	@# The installer and the zip keep each file's time: the commit's, not the build's.
 	@find $(WIN_BUILD)/Zarandel -exec touch -h -d @$(SOURCE_DATE_EPOCH) {} +
 	@echo $(abspath $(WIN_BUILD))/Zarandel

@@ -45,6 +45,10 @@ SetCompressor /SOLID lzma
 !include "FileFunc.nsh"
 
 Name "${PRODUCT} ${VERSION}"
+!ifdef AUTHENTICODE
+    ; The uninstaller, as it will be installed, is signed before it is packed into the installer.
+    !uninstfinalize '"${AUTHENTICODE}" "%1" uninstall.exe'
+!endif
 OutFile "${OUTFILE}"
 ShowInstDetails nevershow
 ShowUninstDetails nevershow
